@@ -1,0 +1,148 @@
+#pragma once
+// The hot-fix hook. Every method of a patchable class begins with one line:
+//
+//     void KnifeScript::HandleOver(bool boom, int numLife) {
+//         HOTFIX(HandleOver, boom, numLife);
+//         ...
+//
+// When the method's slot holds a function, the function runs instead of the body: it receives the
+// object (instance methods), then the arguments that are passed in; its first result is returned and
+// its further results fill the out-parameters (non-const references) in order.
+//   HOTFIX_STATIC(Class, name, args...)      a static method
+//   HOTFIX_OVERLOAD(name, Signature, args...)  one of an overloaded pair, e.g. (CreateObj, void(int))
+//   HOTFIX_ROUTINE(name, args...)             a routine: awaits the patch's routine instead of returning
+//   HOTFIX_CTOR()                             last line of a constructor: the patch adds to construction
+#include <type_traits>
+
+#include "engine/reflect/Describe.h"
+
+namespace engine::script {
+
+// Thrown from a patched method when its function raised an error.
+class ScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+template <class T>
+reflect::Value SelfValue(T* self) {
+    using C = std::remove_cv_t<T>;
+    if constexpr (std::is_base_of_v<engine::Object, C>) {
+        return reflect::Value(Ref<engine::Object>(const_cast<C*>(self)));
+    } else if constexpr (reflect::Described<C>) {
+        // A plain object lent for the call: the box does not own it.
+        return reflect::Value(reflect::Boxed{std::shared_ptr<void>(std::shared_ptr<void>(), const_cast<C*>(self)),
+                                             &reflect::InfoOf<C>()});
+    } else {
+        return reflect::Value();
+    }
+}
+
+namespace detail {
+template <class P>
+inline constexpr bool IsOut = std::is_lvalue_reference_v<P> && !std::is_const_v<std::remove_reference_t<P>>;
+
+template <class Sig>
+struct Call;
+template <class R, class... P>
+struct Call<R(P...)> {
+    template <class... A>
+    static R Run(reflect::PatchSlot& slot, reflect::ValueList&& in, A&&... args) {
+        [[maybe_unused]] auto push = [&](auto&& a, auto tag) {
+            if constexpr (!IsOut<typename decltype(tag)::type>) in.push_back(reflect::ToValue(a));
+        };
+        (push(args, std::type_identity<P>{}), ...);
+        reflect::ValueList results;
+        try {
+            results = (*slot.fn)(in);
+        } catch (const ScriptError&) {
+            throw;
+        } catch (const std::exception& e) {
+            throw ScriptError(e.what());
+        }
+        size_t next = std::is_void_v<R> ? 0 : 1;
+        [[maybe_unused]] auto take = [&](auto& a, auto tag) {
+            using Param = typename decltype(tag)::type;
+            if constexpr (IsOut<Param>) {
+                a = reflect::FromValue<std::remove_cvref_t<Param>>(next < results.size() ? results[next]
+                                                                                         : reflect::Value());
+                ++next;
+            }
+        };
+        (take(args, std::type_identity<P>{}), ...);
+        if constexpr (!std::is_void_v<R>) {
+            return reflect::FromValue<R>(results.empty() ? reflect::Value() : results[0]);
+        }
+    }
+};
+
+template <class Ptr>
+struct SigOf;
+template <class C, class R, class... P>
+struct SigOf<R (C::*)(P...)> {
+    using type = R(P...);
+};
+template <class C, class R, class... P>
+struct SigOf<R (C::*)(P...) const> {
+    using type = R(P...);
+};
+template <class R, class... P>
+struct SigOf<R (*)(P...)> {
+    using type = R(P...);
+};
+}  // namespace detail
+
+template <auto Ptr, class Self, class... A>
+decltype(auto) CallPatch(reflect::PatchSlot& slot, Self* self, A&&... args) {
+    reflect::ValueList in;
+    in.push_back(SelfValue(self));
+    return detail::Call<typename detail::SigOf<decltype(Ptr)>::type>::Run(slot, std::move(in),
+                                                                          std::forward<A>(args)...);
+}
+
+template <auto Ptr, class... A>
+decltype(auto) CallStaticPatch(reflect::PatchSlot& slot, A&&... args) {
+    return detail::Call<typename detail::SigOf<decltype(Ptr)>::type>::Run(slot, reflect::ValueList{},
+                                                                          std::forward<A>(args)...);
+}
+
+template <class C>
+void CallCtorPatch(C* self) {
+    reflect::PatchSlot& slot = reflect::CtorSlotOf<C>;
+    if (slot.fn) detail::Call<void()>::Run(slot, reflect::ValueList{SelfValue(self)});
+}
+
+}  // namespace engine::script
+
+#define HOTFIX_SELF_ std::remove_cv_t<std::remove_pointer_t<decltype(this)>>
+
+#define HOTFIX(name, ...)                                                                                         \
+    do {                                                                                                          \
+        using HotfixSelf_ = HOTFIX_SELF_;                                                                         \
+        if (auto& hotfixSlot_ = ::engine::reflect::SlotOf<&HotfixSelf_::name>; hotfixSlot_.fn) [[unlikely]]       \
+            return ::engine::script::CallPatch<&HotfixSelf_::name>(hotfixSlot_, this __VA_OPT__(, ) __VA_ARGS__); \
+    } while (0)
+
+#define HOTFIX_OVERLOAD(name, Sig, ...)                                                                             \
+    do {                                                                                                            \
+        using HotfixSelf_ = HOTFIX_SELF_;                                                                           \
+        constexpr auto hotfixPtr_ = static_cast<::engine::reflect::MemFnPtr<HotfixSelf_, Sig>>(&HotfixSelf_::name); \
+        if (auto& hotfixSlot_ = ::engine::reflect::SlotOf<hotfixPtr_>; hotfixSlot_.fn) [[unlikely]]                 \
+            return ::engine::script::CallPatch<hotfixPtr_>(hotfixSlot_, this __VA_OPT__(, ) __VA_ARGS__);           \
+    } while (0)
+
+#define HOTFIX_STATIC(C, name, ...)                                                                     \
+    do {                                                                                                \
+        if (auto& hotfixSlot_ = ::engine::reflect::SlotOf<&C::name>; hotfixSlot_.fn) [[unlikely]]       \
+            return ::engine::script::CallStaticPatch<&C::name>(hotfixSlot_ __VA_OPT__(, ) __VA_ARGS__); \
+    } while (0)
+
+#define HOTFIX_ROUTINE(name, ...)                                                                           \
+    if (auto& hotfixSlot_ = ::engine::reflect::SlotOf<&HOTFIX_SELF_::name>; hotfixSlot_.fn) [[unlikely]] {  \
+        auto hotfixRoutine_ =                                                                               \
+            ::engine::script::CallPatch<&HOTFIX_SELF_::name>(hotfixSlot_, this __VA_OPT__(, ) __VA_ARGS__); \
+        co_await std::move(hotfixRoutine_);                                                                 \
+        co_return;                                                                                          \
+    }
+
+#define HOTFIX_CTOR() ::engine::script::CallCtorPatch(this)

@@ -1,0 +1,12 @@
+# The socket client is its own library: it needs only the core and the engine.
+file(GLOB_RECURSE socket_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/socket/*.cpp)
+add_library(game_socket STATIC ${socket_sources} ${CMAKE_SOURCE_DIR}/src/engine/Empty.cpp)
+target_include_directories(game_socket PUBLIC ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(game_socket PUBLIC engine)
+
+file(GLOB_RECURSE game_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
+list(FILTER game_sources EXCLUDE REGEX "/game/socket/")
+# An object library: components that only templates name must still be linked in.
+add_library(game OBJECT ${game_sources} ${CMAKE_SOURCE_DIR}/src/engine/Empty.cpp)
+target_include_directories(game PUBLIC ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(game PUBLIC engine)
