@@ -46,6 +46,8 @@ struct FieldInfo {
     bool isList = false;
     Value (*get)(const void* self) = nullptr;
     void (*set)(void* self, const Value& value) = nullptr;
+    // For lists: a default element, which tells a reader what the elements are.
+    Value (*elementSample)() = nullptr;
 };
 
 struct MethodInfo {

@@ -119,6 +119,19 @@ struct ObjectTypeOf<std::vector<T>> {
 template <class R>
 struct IsRoutineResult : std::false_type {};
 
+template <class F>
+struct ElementSample {
+    static constexpr Value (*get)() = nullptr;
+};
+template <class E>
+struct ElementSample<std::vector<E>> {
+    static Value Make() {
+        if constexpr (std::is_default_constructible_v<E>) return ToValue(E{});
+        return Value();
+    }
+    static constexpr Value (*get)() = &Make;
+};
+
 // Calls a function whose arguments come as Values; results: the return value (when not void),
 // then every out-parameter in order.
 template <class R, class... A>
@@ -212,6 +225,7 @@ void AddMember(ClassInfo& info, std::string_view name) {
         f.convertible = Convertible<F>;
         f.objectType = ObjectTypeOf<F>::get();
         f.isList = ObjectTypeOf<F>::list;
+        f.elementSample = ElementSample<F>::get;
         f.get = [](const void* self) -> Value { return ToValue(static_cast<const C*>(self)->*Ptr); };
         f.set = [](void* self, const Value& v) {
             if constexpr (Convertible<F> && std::is_copy_assignable_v<F>) {
@@ -230,6 +244,7 @@ void AddMember(ClassInfo& info, std::string_view name) {
         f.convertible = Convertible<F>;
         f.objectType = ObjectTypeOf<F>::get();
         f.isList = ObjectTypeOf<F>::list;
+        f.elementSample = ElementSample<F>::get;
         f.get = [](const void*) -> Value { return ToValue(*Ptr); };
         f.set = [](void*, const Value& v) {
             if constexpr (Convertible<F> && std::is_copy_assignable_v<F> &&

@@ -240,13 +240,18 @@ void CopyFields(const Component& from, Component& to, const ObjectMap& map) {
 
 }  // namespace
 
-SceneObject& Scene::Instantiate(const SceneObject& prototype) {
+std::unique_ptr<SceneObject> Scene::CopyFree(const SceneObject& prototype) {
     ObjectMap map;
     std::vector<std::pair<const Component*, Component*>> pairs;
     std::unique_ptr<SceneObject> copy = CloneTree(prototype, map, pairs);
     for (auto& [from, to] : pairs) {
         Guarded("copy", from, [&] { CopyFields(*from, *to, map); });
     }
+    return copy;
+}
+
+SceneObject& Scene::Instantiate(const SceneObject& prototype) {
+    std::unique_ptr<SceneObject> copy = CopyFree(prototype);
     SceneObject& ref = *copy;
     AdoptRoot(std::move(copy));
     if (ref.activeInHierarchy()) ref.PropagateActivation(true);

@@ -40,6 +40,8 @@ public:
     // inside the copied tree point at the copy. OnCreate/OnEnable run before this returns.
     SceneObject& Instantiate(const SceneObject& prototype);
     SceneObject& Instantiate(const SceneObject& prototype, Transform* parent, bool worldPositionStays = false);
+    // The same copy, left outside the scene and never alive (templates that place other templates).
+    static std::unique_ptr<SceneObject> CopyFree(const SceneObject& prototype);
     // Destroys at the end of the frame (children too). Components may be destroyed alone.
     void Destroy(Object* object);
     void DestroyImmediate(Object* object);
