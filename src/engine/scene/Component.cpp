@@ -20,6 +20,10 @@ void Guarded(const char* where, const Object* who, const std::function<void()>& 
 
 Component::~Component() = default;
 
+void Component::Attach(SceneObject* owner) {
+    owner_ = owner;
+}
+
 SceneObject& Component::gameObject() const {
     if (!owner_) throw NullRef("component without a scene object");
     return *owner_;

@@ -40,7 +40,7 @@ public:
     // an earlier activation and ends.
     uint32_t ActivationEpoch() const { return epoch_; }
     bool IsDestroyed() const { return destroyed_; }
-    void Attach(SceneObject* owner) { owner_ = owner; }
+    void Attach(SceneObject* owner);
     void RunCreate();
     void RunEnable();
     void RunDisable();

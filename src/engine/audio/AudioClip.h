@@ -1,0 +1,36 @@
+#pragma once
+// A sound loaded into memory (WAV or OGG bytes). Without a sound device it still loads and plays
+// silently, so game code never needs to know.
+#include <memory>
+#include <string>
+
+#include "engine/reflect/Describe.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+
+class AudioClip : public Object {
+    DESCRIBED(AudioClip)
+public:
+    ~AudioClip() override;
+    // Decodes sound file bytes; none when they are not a sound.
+    static std::unique_ptr<AudioClip> FromBytes(std::string name, const std::string& bytes);
+    float length() const { return length_; }
+    void* Chunk() const { return chunk_; }
+
+private:
+    void* chunk_ = nullptr;
+    float length_ = 0;
+};
+
+class Audio {
+public:
+    // Opens the sound device; false (and silence) when there is none.
+    static bool Open();
+    static void Close();
+    static bool HasDevice();
+};
+
+}  // namespace engine
+
+DESCRIBE(engine::AudioClip, length)
