@@ -41,6 +41,7 @@ const std::vector<const ClassInfo*>& Registry::All() {
 }
 
 const ClassInfo* ClassInfo::Base() const {
+    if (baseInfo) return baseInfo();
     return baseType == typeid(void) ? nullptr : Registry::Find(baseType);
 }
 

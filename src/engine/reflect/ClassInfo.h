@@ -67,6 +67,7 @@ struct ClassInfo {
     std::string name;
     std::type_index type = typeid(void);
     std::type_index baseType = typeid(void);
+    const ClassInfo* (*baseInfo)() = nullptr;
     bool patchable = false;
     bool isObject = false;  // derives from engine::Object
     std::vector<FieldInfo> fields;

@@ -275,6 +275,7 @@ ClassInfo BuildInfo(std::string_view name) {
     using B = typename BaseOf<C>::type;
     if constexpr (!std::is_void_v<B>) {
         info.baseType = typeid(B);
+        if constexpr (Described<B>) info.baseInfo = [] { return &InfoOf<B>(); };
         info.toBase = [](void* p) -> void* { return static_cast<B*>(static_cast<C*>(p)); };
     }
     info.patchable = IsPatchable<C>::value;
@@ -396,6 +397,20 @@ public:                                                      \
 private:
 #define REFLECT_BASE_OR_VOID(...) REFLECT_BASE_OR_VOID_(__VA_ARGS__ __VA_OPT__(, ) void, )
 #define REFLECT_BASE_OR_VOID_(b, ...) b
+
+// At namespace scope (global): a class template with no members of its own to describe, standing
+// between described classes and their base, e.g. DESCRIBE_PASSTHROUGH(SingletonOne, engine::Component).
+#define DESCRIBE_PASSTHROUGH(Template, Base)                       \
+    template <class T>                                             \
+    struct engine::reflect::Description<Template<T>> {             \
+        static constexpr std::string_view kName = #Template;       \
+        static constexpr auto Members() { return std::tuple<>(); } \
+        static void AddMembers(::engine::reflect::ClassInfo&) {}   \
+    };                                                             \
+    template <class T>                                             \
+    struct engine::reflect::BaseOf<Template<T>> {                  \
+        using type = Base;                                         \
+    };
 
 // At namespace scope (global): the description of C.
 #define DESCRIBE(C, ...)                                                                                \

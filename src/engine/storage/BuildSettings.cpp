@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <toml++/toml.h>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
-#include <toml++/toml.h>
 
 namespace engine {
 namespace {
@@ -41,8 +41,8 @@ void BuildSettings::LoadText(const std::string& text, const std::string& name) {
         } else if (auto d = node.value_exact<double>()) {
             value = fmt::format("{}", *d);
         } else {
-            throw std::runtime_error(fmt::format("{}: the setting {} must be a text, number or true/false", name,
-                                                 std::string(key.str())));
+            throw std::runtime_error(
+                fmt::format("{}: the setting {} must be a text, number or true/false", name, std::string(key.str())));
         }
         Values()[std::string(key.str())] = value;
     }
@@ -53,9 +53,17 @@ std::string BuildSettings::Get(const std::string& key, const std::string& fallba
     return it == Values().end() ? fallback : it->second;
 }
 
-bool BuildSettings::Has(const std::string& key) { return Values().count(key) > 0; }
-void BuildSettings::Set(const std::string& key, std::string value) { Values()[key] = std::move(value); }
-void BuildSettings::Clear() { Values().clear(); }
-const std::map<std::string, std::string>& BuildSettings::All() { return Values(); }
+bool BuildSettings::Has(const std::string& key) {
+    return Values().count(key) > 0;
+}
+void BuildSettings::Set(const std::string& key, std::string value) {
+    Values()[key] = std::move(value);
+}
+void BuildSettings::Clear() {
+    Values().clear();
+}
+const std::map<std::string, std::string>& BuildSettings::All() {
+    return Values();
+}
 
 }  // namespace engine

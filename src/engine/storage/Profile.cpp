@@ -32,9 +32,8 @@ void Profile::Open(const std::filesystem::path& dir) {
     if (fd < 0) throw std::runtime_error(fmt::format("cannot open {}", lock.string()));
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
-        throw std::runtime_error(
-            fmt::format("Pulpstrike is already running with the profile {}. Close it, or pass another --profile.",
-                        dir.string()));
+        throw std::runtime_error(fmt::format(
+            "Pulpstrike is already running with the profile {}. Close it, or pass another --profile.", dir.string()));
     }
     lockFd = fd;
     folder = std::filesystem::absolute(dir).lexically_normal();
@@ -46,8 +45,12 @@ void Profile::Close() {
     lockFd = -1;
 }
 
-const std::filesystem::path& Profile::Folder() { return folder; }
+const std::filesystem::path& Profile::Folder() {
+    return folder;
+}
 
-std::filesystem::path Profile::FilesFolder() { return folder / "files"; }
+std::filesystem::path Profile::FilesFolder() {
+    return folder / "files";
+}
 
 }  // namespace engine

@@ -44,3 +44,5 @@ protected:
     static inline engine::Ref<T> _instance;
     static inline bool _destroyed = false;
 };
+
+DESCRIBE_PASSTHROUGH(ComponentSingleton, engine::Component)

@@ -35,7 +35,8 @@ struct LevelBadge {
     int level = 0;
     engine::Ref<engine::Sprite> badge;
     LevelBadge() = default;
-    LevelBadge(int levelInput, engine::Ref<engine::Sprite> badgeInput) : level(levelInput), badge(std::move(badgeInput)) {}
+    LevelBadge(int levelInput, engine::Ref<engine::Sprite> badgeInput)
+        : level(levelInput), badge(std::move(badgeInput)) {}
 };
 
 // The level from which on a cocktail is reached; entry 0 of listCocktail is its picture.

@@ -53,3 +53,5 @@ private:
     static inline std::mutex _lock;
     static inline bool applicationIsQuitting = false;
 };
+
+DESCRIBE_PASSTHROUGH(PersistentSingleton, engine::Component)

@@ -19,3 +19,5 @@ protected:
         gameObject().DontDestroyOnLoad();
     }
 };
+
+DESCRIBE_PASSTHROUGH(SingletonOne, engine::Component)
