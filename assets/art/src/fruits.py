@@ -406,10 +406,9 @@ def draw_splash(fr, out, seed):
         r = rnd.uniform(104, 128)
         rr = rnd.uniform(7, 14)
         x, y = c + r * math.cos(a), c + r * math.sin(a)
-        # A drop that trails back toward the splash reads as flying juice, not as a dot.
-        tx, ty = c + (r - rr * 2.4) * math.cos(a), c + (r - rr * 2.4) * math.sin(a)
-        s.path("M%s,%s L%s,%s" % (f(x), f(y), f(tx), f(ty)), stroke=fr.juice, sw=rr * 1.1)
-        s.circle(x, y, rr, fill=fr.juice, stroke=dark(fr.juice, 0.35), sw=3)
+        # Drops stretch away from the splash so that they read as flying juice.
+        s.ellipse(x, y, rr * 1.8, rr, fill=fr.juice, stroke=dark(fr.juice, 0.35), sw=3,
+                  extra='transform="rotate(%s %s %s)"' % (f(math.degrees(a)), f(x), f(y)))
     s.shine(c - 24, c - 26, 26, 14, -30, 0.55)
     s.close()
     s.write(out)
