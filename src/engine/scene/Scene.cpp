@@ -251,6 +251,7 @@ std::unique_ptr<SceneObject> Scene::CopyFree(const SceneObject& prototype) {
 }
 
 SceneObject& Scene::Instantiate(const SceneObject& prototype) {
+    CallScope scope;
     std::unique_ptr<SceneObject> copy = CopyFree(prototype);
     SceneObject& ref = *copy;
     AdoptRoot(std::move(copy));
@@ -294,7 +295,16 @@ void Scene::Destroy(Object* object) {
         if (wasActive) o->PropagateActivation(false);
     }
     pendingDestroy_.emplace_back(object);
-    if (!inFrame_) RunDestruction();
+    if (!inFrame_ && callDepth_ == 0) RunDestruction();
+}
+
+Scene::CallScope::CallScope() {
+    ++Current().callDepth_;
+}
+
+Scene::CallScope::~CallScope() {
+    Scene& s = Current();
+    if (--s.callDepth_ == 0 && !s.inFrame_ && !s.pendingDestroy_.empty()) s.RunDestruction();
 }
 
 namespace {

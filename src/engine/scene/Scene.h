@@ -95,6 +95,11 @@ public:
     std::unique_ptr<SceneObject> DetachRoot(SceneObject* object);
     void QueueStart(Component* c);
     uint64_t NextSerial() { return ++serial_; }
+    // Held while life-cycle calls run outside a frame; destruction waits until the outermost ends.
+    struct CallScope {
+        CallScope();
+        ~CallScope();
+    };
     bool InFrame() const { return inFrame_; }
 
     // Empties the scene at once (tests and shutdown).
@@ -120,6 +125,7 @@ private:
     bool focused_ = true;
     bool quitRequested_ = false;
     bool inFrame_ = false;
+    int callDepth_ = 0;
 };
 
 }  // namespace engine

@@ -51,6 +51,7 @@ bool SceneObject::SurvivesLoads() const {
 
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
+    Scene::CallScope scope;
     bool before = activeInHierarchy();
     activeSelf_ = active;
     bool after = activeInHierarchy();
@@ -76,6 +77,7 @@ void SceneObject::PropagateActivation(bool nowActive) {
 }
 
 void SceneObject::AddComponentObject(std::unique_ptr<Component> c) {
+    Scene::CallScope scope;
     Component* raw = c.get();
     raw->Attach(this);
     components_.push_back(std::move(c));
