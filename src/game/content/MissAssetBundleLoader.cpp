@@ -1,0 +1,9 @@
+#include "game/content/MissAssetBundleLoader.h"
+
+namespace game::bundlekit {
+
+void MissAssetBundleLoader::Start() {
+    Error();
+}
+
+}  // namespace game::bundlekit
