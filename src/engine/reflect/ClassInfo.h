@@ -38,6 +38,7 @@ inline constexpr std::string_view kConstructorName = "ctor";
 struct FieldInfo {
     std::string name;
     bool isStatic = false;
+    std::type_index type = typeid(void);
     // False for members whose type does not cross as a Value (internal state); they are described
     // so that scripts can name them, but cannot be read or written by value.
     bool convertible = false;
@@ -57,6 +58,7 @@ struct MethodInfo {
     bool isStatic = false;
     bool returnsValue = false;
     bool isRoutine = false;
+    std::vector<std::type_index> params;  // the types of the arguments passed in, in order
     ValueList (*invoke)(void* self, std::span<const Value> args) = nullptr;
     PatchSlot* slot = nullptr;
 
@@ -79,6 +81,7 @@ struct ClassInfo {
     Object* (*toObject)(void*) = nullptr;
     void* (*toBase)(void*) = nullptr;         // this class's pointer to its base's
     Boxed (*boxCopy)(const void*) = nullptr;  // value classes: a shared copy
+    Boxed (*createBoxed)() = nullptr;         // default-constructible value classes
 
     const ClassInfo* Base() const;
     bool IsA(const ClassInfo* other) const;

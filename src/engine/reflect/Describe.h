@@ -182,6 +182,7 @@ MethodInfo MakeMethodInfo(std::string_view name, bool isStatic) {
     m.returnsValue = !std::is_void_v<R>;
     m.isRoutine = IsRoutineResult<R>::value;
     m.slot = &SlotOf<Ptr>;
+    (..., (IsOutParam<A>::value ? void() : m.params.push_back(typeid(std::remove_cvref_t<A>))));
     if constexpr ((std::is_default_constructible_v<std::remove_cvref_t<A>> && ...) &&
                   (std::is_void_v<R> || std::is_move_constructible_v<R>)) {
         m.invoke = [](void* self, std::span<const Value> args) -> ValueList {
@@ -222,6 +223,7 @@ void AddMember(ClassInfo& info, std::string_view name) {
         using F = std::remove_cvref_t<decltype(std::declval<C&>().*Ptr)>;
         FieldInfo f;
         f.name = std::string(name);
+        f.type = typeid(F);
         f.convertible = Convertible<F>;
         f.objectType = ObjectTypeOf<F>::get();
         f.isList = ObjectTypeOf<F>::list;
@@ -240,6 +242,7 @@ void AddMember(ClassInfo& info, std::string_view name) {
         using F = std::remove_cvref_t<decltype(*Ptr)>;
         FieldInfo f;
         f.name = std::string(name);
+        f.type = typeid(F);
         f.isStatic = true;
         f.convertible = Convertible<F>;
         f.objectType = ObjectTypeOf<F>::get();
@@ -291,6 +294,9 @@ ClassInfo BuildInfo(std::string_view name) {
         info.boxCopy = [](const void* p) -> Boxed {
             return Boxed{std::make_shared<C>(*static_cast<const C*>(p)), &InfoOf<C>()};
         };
+        if constexpr (std::is_default_constructible_v<C>) {
+            info.createBoxed = []() -> Boxed { return Boxed{std::make_shared<C>(), &InfoOf<C>()}; };
+        }
     }
     Description<C>::AddMembers(info);
     return info;
