@@ -88,9 +88,28 @@ const ClassInfo& InfoOf();
 
 namespace detail {
 
+// A reference to an engine object (OnTriggerEnter(Component& other)) passes the object in.
 template <class T>
-struct IsOutParam : std::bool_constant<std::is_lvalue_reference_v<T> && !std::is_const_v<std::remove_reference_t<T>>> {
-};
+struct IsObjectRef
+    : std::bool_constant<std::is_lvalue_reference_v<T> && std::is_base_of_v<engine::Object, std::remove_cvref_t<T>>> {};
+
+template <class T>
+struct IsOutParam : std::bool_constant<std::is_lvalue_reference_v<T> && !std::is_const_v<std::remove_reference_t<T>> &&
+                                       !IsObjectRef<T>::value> {};
+
+// What holds an argument while a call by value runs: an object passed by reference is held by pointer.
+template <class T>
+using HolderOf = std::conditional_t<IsObjectRef<T>::value, std::remove_cvref_t<T>*, std::remove_cvref_t<T>>;
+
+template <class A, class H>
+decltype(auto) PassHeld(H& holder) {
+    if constexpr (IsObjectRef<A>::value) {
+        if (!holder) throw NullRef("an object argument is missing");
+        return static_cast<A>(*holder);
+    } else {
+        return static_cast<A&&>(holder);
+    }
+}
 
 template <class T>
 struct ObjectTypeOf {
@@ -144,21 +163,21 @@ struct Invoker {
 private:
     template <class Fn, size_t... I>
     static ValueList RunWith(Fn& call, std::span<const Value> args, std::index_sequence<I...>) {
-        std::tuple<std::remove_cvref_t<A>...> holders;
+        std::tuple<HolderOf<A>...> holders;
         size_t next = 0;
         [[maybe_unused]] auto fill = [&](auto& holder, auto tag) {
             using P = typename decltype(tag)::type;
             if constexpr (!IsOutParam<P>::value) {
-                holder = FromValue<std::remove_cvref_t<P>>(next < args.size() ? args[next] : Value());
+                holder = FromValue<HolderOf<P>>(next < args.size() ? args[next] : Value());
                 ++next;
             }
         };
         (fill(std::get<I>(holders), std::type_identity<A>{}), ...);
         ValueList results;
         if constexpr (std::is_void_v<R>) {
-            call(static_cast<A&&>(std::get<I>(holders))...);
+            call(PassHeld<A>(std::get<I>(holders))...);
         } else {
-            results.push_back(ToValue(call(static_cast<A&&>(std::get<I>(holders))...)));
+            results.push_back(ToValue(call(PassHeld<A>(std::get<I>(holders))...)));
         }
         [[maybe_unused]] auto out = [&](auto& holder, auto tag) {
             if constexpr (IsOutParam<typename decltype(tag)::type>::value) results.push_back(ToValue(holder));
@@ -183,7 +202,7 @@ MethodInfo MakeMethodInfo(std::string_view name, bool isStatic) {
     m.isRoutine = IsRoutineResult<R>::value;
     m.slot = &SlotOf<Ptr>;
     (..., (IsOutParam<A>::value ? void() : m.params.push_back(typeid(std::remove_cvref_t<A>))));
-    if constexpr ((std::is_default_constructible_v<std::remove_cvref_t<A>> && ...) &&
+    if constexpr ((std::is_default_constructible_v<HolderOf<A>> && ...) &&
                   (std::is_void_v<R> || std::is_move_constructible_v<R>)) {
         m.invoke = [](void* self, std::span<const Value> args) -> ValueList {
             if constexpr (std::is_member_function_pointer_v<decltype(Ptr)>) {

@@ -40,7 +40,7 @@ reflect::Value SelfValue(T* self) {
 
 namespace detail {
 template <class P>
-inline constexpr bool IsOut = std::is_lvalue_reference_v<P> && !std::is_const_v<std::remove_reference_t<P>>;
+inline constexpr bool IsOut = reflect::detail::IsOutParam<P>::value;
 
 template <class Sig>
 struct Call;
@@ -49,7 +49,11 @@ struct Call<R(P...)> {
     template <class... A>
     static R Run(reflect::PatchSlot& slot, reflect::ValueList&& in, A&&... args) {
         [[maybe_unused]] auto push = [&](auto&& a, auto tag) {
-            if constexpr (!IsOut<typename decltype(tag)::type>) in.push_back(reflect::ToValue(a));
+            using Param = typename decltype(tag)::type;
+            if constexpr (reflect::detail::IsObjectRef<Param>::value)
+                in.push_back(reflect::ToValue(&a));
+            else if constexpr (!IsOut<Param>)
+                in.push_back(reflect::ToValue(a));
         };
         (push(args, std::type_identity<P>{}), ...);
         reflect::ValueList results;

@@ -112,3 +112,6 @@ struct IsRoutineResult<Routine> : std::true_type {};
 }  // namespace reflect::detail
 
 }  // namespace engine
+
+// Routines cross as Values (routine methods are patched and called by scripts).
+#include "engine/script/RoutineValue.h"  // IWYU pragma: export
