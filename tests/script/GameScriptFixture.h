@@ -29,8 +29,8 @@ protected:
     }
     static void Write(const std::filesystem::path& file, const std::vector<uint8_t>& bytes) {
         std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
+        std::ofstream(file, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
     std::filesystem::path WritableLua(const std::string& module) const {
         return engine::Profile::FilesFolder() / "Lua_1" / (module + ".lua");

@@ -5,7 +5,8 @@
 #include "game/content/LuaBindingConfig.h"
 
 TEST(PatchWalk, EveryPatchableClassOfTheGameReachesEachSlot) {
-    PatchWalkReport report = WalkPatchable(LuaBindingConfig::Make(), [](const engine::reflect::ClassInfo&) { return true; });
+    PatchWalkReport report =
+        WalkPatchable(LuaBindingConfig::Make(), [](const engine::reflect::ClassInfo&) { return true; });
     for (const auto& problem : report.problems) ADD_FAILURE() << problem;
     std::string waiting;
     for (const auto& name : report.notDescribed) waiting += " " + name;

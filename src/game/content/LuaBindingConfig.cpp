@@ -11,31 +11,64 @@ class Sprite;
 }
 
 const std::vector<std::string> LuaBindingConfig::by_field = {
-    "UIView",         "GameManager", "ForData",     "DataManager",   "HttpTool",     "RecieveMessage",
-    "KnifeManager",   "GetJavaManager", "ButControlMgr", "PanelManager", "PopManager", "WeaponManager",
+    "UIView",       "GameManager",    "ForData",       "DataManager",  "HttpTool",   "RecieveMessage",
+    "KnifeManager", "GetJavaManager", "ButControlMgr", "PanelManager", "PopManager", "WeaponManager",
 };
 
 // The engine's types that scripts use, by the names the engine describes them under, and the
 // game's classes that exist to be used by scripts.
 const std::vector<std::string> LuaBindingConfig::ScriptCallableTypes = {
     // base object, value types, time
-    "Object", "vec2", "vec3", "vec4", "Color", "Rect", "Time",
+    "Object",
+    "vec2",
+    "vec3",
+    "vec4",
+    "Color",
+    "Rect",
+    "Time",
     // scene objects and their components
-    "SceneObject", "Component", "Transform", "RectTransform",
+    "SceneObject",
+    "Component",
+    "Transform",
+    "RectTransform",
     // controls, resources and text assets
-    "Image", "Resources", "TextAsset",
+    "Image",
+    "Resources",
+    "TextAsset",
     // animation and rendering
-    "Keyframe", "AnimationCurve", "AnimationClip", "Animator", "ParticleSystem", "SpriteRenderer", "Renderer",
+    "Keyframe",
+    "AnimationCurve",
+    "AnimationClip",
+    "Animator",
+    "ParticleSystem",
+    "SpriteRenderer",
+    "Renderer",
     // web requests, maths, the log
-    "WebRequest", "Mathf", "Log",
+    "WebRequest",
+    "Mathf",
+    "Log",
     // physics
-    "Joint2D", "HingeJoint2D", "Rigidbody2D",
+    "Joint2D",
+    "HingeJoint2D",
+    "Rigidbody2D",
     // tweens
-    "Tweens", "Tween", "Sequence", "Tweener", "TweenCallback", "Ease", "LoopType", "TweenParams",
+    "Tweens",
+    "Tween",
+    "Sequence",
+    "Tweener",
+    "TweenCallback",
+    "Ease",
+    "LoopType",
+    "TweenParams",
     // sound
-    "AudioSource", "AudioClip",
+    "AudioSource",
+    "AudioClip",
     // the game's own classes made for scripts
-    "LuaHost", "LuaScript", "LuaControlExtensions", "Injection", "Modules",
+    "LuaHost",
+    "LuaScript",
+    "LuaControlExtensions",
+    "Injection",
+    "Modules",
 };
 
 const std::vector<std::type_index> LuaBindingConfig::ScriptCallbackTypes = {

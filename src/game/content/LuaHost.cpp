@@ -1,8 +1,8 @@
 #include "game/content/LuaHost.h"
 
-#include "engine/storage/BuildSettings.h"
 #include "engine/script/LuaError.h"
 #include "engine/script/ScriptSignature.h"
+#include "engine/storage/BuildSettings.h"
 #include "game/content/LuaBindingConfig.h"
 #include "game/content/LuaFiles.h"
 #include "game/core/Modules.h"
@@ -46,7 +46,8 @@ void LuaHost::Fixing() {
     scriptEnv.Set("self", engine::reflect::Value(engine::Ref<engine::Object>(this)));
     try {
         auto signature = std::make_shared<engine::script::ScriptSignature>(PUBLIC_KEY);
-        hotfixEnv->AddSearcher(engine::script::SignedLoader(signature, ServeOne("myHotfix", std::move(bytes), address)));
+        hotfixEnv->AddSearcher(
+            engine::script::SignedLoader(signature, ServeOne("myHotfix", std::move(bytes), address)));
         hotfixEnv->DoString("require 'myHotfix'", "myHotfix", &scriptEnv);
     } catch (const std::exception& e) {
         Modules::LogError(std::string(e.what()));

@@ -1,7 +1,7 @@
 #include "game/content/ViewScriptEnv.h"
 
-#include "engine/storage/BuildSettings.h"
 #include "engine/script/ScriptSignature.h"
+#include "engine/storage/BuildSettings.h"
 #include "game/content/LuaBindingConfig.h"
 #include "game/content/LuaFiles.h"
 #include "game/core/Modules.h"
