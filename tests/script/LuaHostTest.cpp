@@ -3,7 +3,9 @@
 
 #include "GameScriptFixture.h"
 #include "engine/script/Hotfix.h"
+#include "game/content/LuaBindingConfig.h"
 #include "game/content/LuaHost.h"
+#include "game/core/Modules.h"
 
 namespace {
 
@@ -139,6 +141,21 @@ TEST_F(LuaHostTest, StartGameRaisesAFailedCheck) {
     Write(WritableLua("GameMain"), file);
     EXPECT_THROW(host->StartGame(), engine::script::ScriptError);
     EXPECT_TRUE(host->hotfixEnv->Globals().Get("started").IsNone());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GameBinding, ScriptsSeeTheListedClassesOfTheGameAndEngineOnly) {
+    engine::script::LuaEnv env(LuaBindingConfig::Make());
+    auto r = env.DoString(R"(
+        Classes.Modules._gameIsCanStart = true
+        return Classes.Modules ~= nil, Classes.LuaScript ~= nil, Classes.SceneObject ~= nil, Classes.Till ~= nil,
+               Classes.Event == nil, Classes.PersistentCall == nil, Classes.LuaBindingConfig == nil)",
+                          "chunk");
+    for (size_t i = 0; i < r.size(); ++i) EXPECT_TRUE(r[i].AsBool()) << "result " << i;
+    EXPECT_TRUE(Modules::_gameIsCanStart);
 }
 
 }  // namespace
