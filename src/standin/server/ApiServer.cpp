@@ -6,6 +6,8 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <list>
 #include <map>
@@ -219,7 +221,13 @@ std::string ApiServer::Start(const std::filesystem::path& profileDir, const std:
     int port = http->bind_to_any_port(kLoopback);
     if (port <= 0) throw std::runtime_error("the stand-in web API found no free loopback port");
     impl->http = std::move(http);
-    impl->thread = std::thread([server = impl->http.get()] { server->listen_after_bind(); });
+    auto ended = std::make_shared<std::atomic<bool>>(false);
+    impl->thread = std::thread([server = impl->http.get(), ended] {
+        server->listen_after_bind();
+        *ended = true;  // stopped, or never began
+    });
+    // A stop before the accept loop runs would be lost, and the loop would never end.
+    while (!impl->http->is_running() && !*ended) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     impl->baseUrl = fmt::format("http://{}:{}", kLoopback, port);
     engine::Log::Info(fmt::format("stand-in web API at {}", impl->baseUrl));
     return impl->baseUrl;

@@ -155,17 +155,22 @@ ApiReply ApiService::Handle(const ApiRequest& request) {
 }
 
 std::optional<ApiReply> ApiService::CheckHeaders(const ApiRequest& request) {
-    for (const std::string& name : HeaderNames()) {
-        if (!request.headers.count(name)) return JsonReply(400, Refused(400, "missing header " + name));
-    }
-    const std::string& nonce = request.headers.at("nonce");
-    const std::string& time = request.headers.at("noncestime");
-    const std::string& signature = request.headers.at("signature");
+    // The HTTP library drops a header whose value is empty, so an absent header counts as empty;
+    // only the three that are never empty must be there.
+    auto header = [&](const std::string& name) {
+        auto at = request.headers.find(name);
+        return at == request.headers.end() ? std::string() : at->second;
+    };
+    for (const char* name : {"nonce", "noncestime", "signature"})
+        if (header(name).empty()) return JsonReply(400, Refused(400, std::string("missing header ") + name));
+    const std::string nonce = header("nonce");
+    const std::string time = header("noncestime");
+    const std::string signature = header("signature");
     if (!RequestSignature::IsNonce(nonce)) return JsonReply(400, Refused(400, "malformed nonce"));
     if (!RequestSignature::IsTimeStamp(time)) return JsonReply(400, Refused(400, "malformed noncestime"));
     if (!RequestSignature::IsSignature(signature)) return JsonReply(403, Refused(403, "malformed signature"));
-    std::string expected = RequestSignature::Expected(RequestSignature::SigningText(request.form),
-                                                      request.headers.at("token"), nonce, time, appSecret);
+    std::string expected = RequestSignature::Expected(RequestSignature::SigningText(request.form), header("token"),
+                                                      nonce, time, appSecret);
     if (!RequestSignature::SameSignature(expected, signature)) return JsonReply(403, Refused(403, "bad signature"));
     // Checked after the signature, so that a forged request cannot use up a nonce.
     if (!RememberNonce(nonce)) return JsonReply(403, Refused(403, "nonce used before"));
@@ -186,7 +191,8 @@ ApiService::Json ApiService::Run(const Route& route, Call& call) {
     store.Begin();
     try {
         if (route.needsLogin) {
-            const std::string& token = call.request.headers.at("token");
+            auto at = call.request.headers.find("token");
+            const std::string token = at == call.request.headers.end() ? std::string() : at->second;
             if (!token.empty()) call.player = store.PlayerByLogin(RequestSignature::Sha256Hex(token));
             if (!call.player) Refuse(401, "登录已失效，请重新登录");
         }

@@ -1,7 +1,7 @@
 #pragma once
 // The stand-in web API without its HTTP transport: checks a request and works out its answer.
 //
-// Every request must carry the client's thirteen headers and a valid signature. User paths also
+// Every request must carry a nonce, a time stamp and a valid signature. User paths also
 // need a known login token; the upgrade query, user-init and the configuration do not, so that a
 // client whose stored token the server no longer knows can log in again. Replies are the JSON
 // envelope {"status", "msg", "data", "errorMsg"}; a refusal keeps HTTP 200 with its own "status"
@@ -31,7 +31,7 @@ namespace standin {
 
 struct ApiRequest {
     std::string path;
-    std::map<std::string, std::string> headers;  // by the names of the client's headers
+    std::map<std::string, std::string> headers;  // by the names of the client's headers; empty ones may be absent
     RequestSignature::Form form;
 };
 

@@ -30,7 +30,8 @@ ApiService::Json ApiService::UpgradeQuery(Call& call) {
     UpgradeOffer offer =
         upgrade.value_or(UpgradeOffer{rules.Text("/upgrade/package_url"), rules.Text("/upgrade/content_version"),
                                       rules.Text("/upgrade/content_url")});
-    const std::string& clientVersion = call.request.headers.at("version");
+    auto version = call.request.headers.find("version");
+    const std::string clientVersion = version == call.request.headers.end() ? std::string() : version->second;
     Json data = Json::object();
     if (!offer.packageUrl.empty()) {
         data["upgrade_force"] = 2;

@@ -18,8 +18,8 @@ struct ServerFault {
     std::chrono::milliseconds stall{0};
     // Answers with this HTTP status and body in place of the real answer, which is then not worked out
     // (the server's state stays as it was). Either may be given alone: the other is 200 or the empty text.
-    std::optional<int> status;
-    std::optional<std::string> body;
+    std::optional<int> status{};
+    std::optional<std::string> body{};
     // A MidBody cut without a body of its own cuts the real answer, after the server has acted on it.
     Cut cut = Cut::None;
     // How many of the next requests to the path it applies to; 0: every one until ClearFaults.
