@@ -22,7 +22,7 @@ std::string SignedClient::Md5Hex(const std::string& text) {
 }
 
 std::string SignedClient::NextNonce() {
-    static std::mt19937_64 random{std::random_device{}()};
+    thread_local std::mt19937_64 random{std::random_device{}()};
     return fmt::format("{:016x}{:08x}{:08x}", random(), static_cast<uint32_t>(random()), ++nonces);
 }
 
