@@ -3,13 +3,10 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
-#include <cstdlib>
-
 namespace standin::test {
 
 std::filesystem::path ServerFixture::RulesFile() {
-    const char* source = std::getenv("PULPSTRIKE_SOURCE");
-    return std::filesystem::path(source ? source : ".") / "assets/standin/api.yaml";
+    return std::filesystem::path(PULPSTRIKE_SOURCE_DIR) / "assets/standin/api.yaml";
 }
 
 std::time_t ServerFixture::Local(int year, int month, int day, int hour, int minute, int second) {
