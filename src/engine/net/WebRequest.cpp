@@ -206,7 +206,8 @@ void WebRequest::Send() {
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_TCP_NODELAY, 1L);
     curl_slist* list = nullptr;
-    for (auto& [k, v] : headers_) list = curl_slist_append(list, (k + ": " + v).c_str());
+    // curl leaves out "Name:" with nothing after it; "Name;" sends the header with an empty value.
+    for (auto& [k, v] : headers_) list = curl_slist_append(list, (v.empty() ? k + ";" : k + ": " + v).c_str());
     list = curl_slist_append(list, "Expect:");
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, list);
     if (method_ == Method::Post) {
