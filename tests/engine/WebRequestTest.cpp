@@ -103,3 +103,46 @@ TEST(WebRequest, LocalAddressesOfTheWritableFolderAndThePackage) {
     EXPECT_EQ(r->text(), "return 1");
     std::filesystem::remove_all(dir);
 }
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+// httplib hides empty headers and their order, so this peer reads the raw request.
+TEST(WebRequest, HeadersGoOutInOrderWithEmptyValuesSent) {
+    int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    socklen_t len = sizeof addr;
+    getsockname(listener, reinterpret_cast<sockaddr*>(&addr), &len);
+    listen(listener, 1);
+    std::string seen;
+    std::thread peer([&] {
+        int c = accept(listener, nullptr, nullptr);
+        char buf[4096];
+        while (seen.find("\r\n\r\n") == std::string::npos) {
+            ssize_t n = recv(c, buf, sizeof buf, 0);
+            if (n <= 0) break;
+            seen.append(buf, n);
+        }
+        std::string reply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
+        send(c, reply.data(), reply.size(), 0);
+        close(c);
+    });
+    WebRequest::SetDeterministic(true);
+    auto r = WebRequest::PostForm("http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port)) + "/x", {{"a", "1"}});
+    r->SetHeader("Zeta", "1");
+    r->SetHeader("Empty", "");
+    r->SetHeader("Alpha", "2");
+    r->Send();
+    Frame();
+    peer.join();
+    close(listener);
+    EXPECT_EQ(r->text(), "ok");
+    size_t z = seen.find("Zeta: 1\r\n"), e = seen.find("Empty:"), a = seen.find("Alpha: 2\r\n");
+    ASSERT_NE(e, std::string::npos) << seen;
+    EXPECT_LT(z, e);
+    EXPECT_LT(e, a);
+}
