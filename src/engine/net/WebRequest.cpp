@@ -11,6 +11,8 @@
 
 #include "engine/scene/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/LocalFile.h"
+#include "engine/storage/Package.h"
 #include "engine/time/Time.h"
 
 namespace engine {
@@ -21,7 +23,6 @@ struct WebRequest::Impl {
     uint64_t nextOrder = 1;
     bool deterministic = false;
     double maxWait = 10;
-    std::filesystem::path packageRoot;
 
     Impl() {
         curl_global_init(CURL_GLOBAL_DEFAULT);
@@ -87,22 +88,8 @@ bool HasLineBreak(const std::string& s) {
     return s.find_first_of("\r\n") != std::string::npos;
 }
 
-std::string LocalPath(const std::string& address, bool* ok) {
-    *ok = true;
-    const std::string file = "file://";
-    const std::string jar = "jar:file://";
-    if (address.rfind(jar, 0) == 0) {
-        auto bang = address.find("!/assets/");
-        if (bang == std::string::npos) {
-            *ok = false;
-            return {};
-        }
-        std::string pkg = address.substr(jar.size(), bang - jar.size());
-        return pkg + "/assets/" + address.substr(bang + 9);
-    }
-    if (address.rfind(file, 0) == 0) return address.substr(file.size());
-    *ok = false;
-    return {};
+bool IsLocalAddress(const std::string& address) {
+    return address.rfind("file://", 0) == 0 || address.rfind("jar:", 0) == 0;
 }
 }  // namespace
 
@@ -176,9 +163,7 @@ void WebRequest::Send() {
     order_ = impl.nextOrder++;
     impl.inFlight.push_back(shared_from_this());
 
-    bool local = false;
-    std::string path = LocalPath(url_, &local);
-    if (local || url_.rfind("file://", 0) == 0 || url_.rfind("jar:", 0) == 0) {
+    if (IsLocalAddress(url_)) {
         std::string err;
         if (!ReadLocal(url_, body_, &err)) error_ = err.empty() ? "cannot read" : err;
         received_ = expected_ = body_.size();
@@ -255,25 +240,9 @@ void WebRequest::Abort() {
 }
 
 bool WebRequest::ReadLocal(const std::string& address, std::string& bytes, std::string* error) {
-    bool ok = false;
-    std::string path = LocalPath(address, &ok);
-    if (!ok) {
-        if (error) *error = "not a local address";
-        return false;
-    }
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        if (error) *error = "file not found";
-        return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error) *error = "cannot open";
-        return false;
-    }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    bytes = ss.str();
+    auto data = storage::LocalFile::Read(address, error);
+    if (!data) return false;
+    bytes.assign(data->begin(), data->end());
     return true;
 }
 
@@ -284,11 +253,11 @@ bool WebRequest::IsFetchableServerUrl(const std::string& url) {
 }
 
 void WebRequest::SetPackageRoot(const std::filesystem::path& root) {
-    I().packageRoot = root;
+    storage::Package::SetFolder(root);
 }
 
 std::string WebRequest::PackageAssetsAddress() {
-    return "jar:file://" + I().packageRoot.string() + "!/assets/";
+    return storage::Package::AssetsAddress();
 }
 
 void WebRequest::SetDeterministic(bool deterministic, double maxWaitSeconds) {
