@@ -88,13 +88,13 @@ TEST(WebRequest, RefusesLineBreaksInHeadersAndNonHttpServerAddresses) {
 
 TEST(WebRequest, LocalAddressesOfTheWritableFolderAndThePackage) {
     auto dir = std::filesystem::temp_directory_path() / ("pulpstrike-web-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir / "package/assets/Lua_1");
-    std::ofstream(dir / "package/assets/Lua_1/a.lua") << "return 1";
+    std::filesystem::create_directories(dir / "package/Lua_1");
+    std::ofstream(dir / "package/Lua_1/a.lua") << "return 1";
     WebRequest::SetPackageRoot(dir / "package");
     std::string bytes;
     EXPECT_TRUE(WebRequest::ReadLocal(WebRequest::PackageAssetsAddress() + "Lua_1/a.lua", bytes));
     EXPECT_EQ(bytes, "return 1");
-    EXPECT_TRUE(WebRequest::ReadLocal("file://" + (dir / "package/assets/Lua_1/a.lua").string(), bytes));
+    EXPECT_TRUE(WebRequest::ReadLocal("file://" + (dir / "package/Lua_1/a.lua").string(), bytes));
     EXPECT_FALSE(WebRequest::ReadLocal("file://" + (dir / "missing").string(), bytes));
     auto r = WebRequest::Get(WebRequest::PackageAssetsAddress() + "Lua_1/a.lua");
     r->Send();

@@ -36,7 +36,7 @@ protected:
         return engine::Profile::FilesFolder() / "Lua_1" / (module + ".lua");
     }
     std::filesystem::path PackagedLua(const std::string& module) const {
-        return folder / "package" / "assets" / "Lua_1" / (module + ".lua");
+        return folder / "package" / "Lua_1" / (module + ".lua");
     }
     bool Logged(const std::string& text) const {
         for (const auto& e : errors)
