@@ -1,6 +1,9 @@
 #include "ContentBuild.h"
 
 #include <algorithm>
+#include <fstream>
+#include <random>
+#include <sstream>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -369,6 +372,43 @@ struct ContentBuild::Impl {
 ContentBuild::ContentBuild(Options options) : options_(std::move(options)) {}
 ContentBuild::~ContentBuild() = default;
 
+// The packaged build settings: assets/settings.toml, then what this build makes. The application
+// secret is made once in the work folder unless assets/settings.toml or a player's configuration
+// sets one; it is never committed.
+void ContentBuild::WriteSettings(const fs::path& staging, const std::string& publicKey) {
+    std::string text;
+    fs::path base = options_.assets / "settings.toml";
+    if (fs::exists(base)) {
+        std::ifstream in(base, std::ios::binary);
+        std::ostringstream ss;
+        ss << in.rdbuf();
+        text = ss.str();
+        if (!text.empty() && text.back() != '\n') text += '\n';
+    }
+    if (text.find("app-secret") == std::string::npos) {
+        fs::path secretFile = options_.work / "app-secret";
+        std::string secret;
+        if (fs::exists(secretFile)) {
+            std::ifstream in(secretFile);
+            in >> secret;
+        }
+        if (secret.size() != 32) {
+            std::random_device rd;
+            static const char* hex = "0123456789ABCDEF";
+            secret.clear();
+            for (int i = 0; i < 32; ++i) secret.push_back(hex[rd() % 16]);
+            std::ofstream out(secretFile, std::ios::trunc);
+            out << secret << "\n";
+            fs::permissions(secretFile, fs::perms::owner_read | fs::perms::owner_write);
+        }
+        text += fmt::format("app-secret = \"{}\"\n", secret);
+    }
+    text += fmt::format("build-number = {}\n", buildNumber_);
+    if (!publicKey.empty()) text += fmt::format("script-public-key = \"{}\"\n", publicKey);
+    WriteBytes(staging / "settings.toml",
+               std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
 ContentBuild::Result ContentBuild::Run() {
     Impl impl(options_);
     fs::path rendered = options_.work / "rendered";
@@ -398,6 +438,7 @@ ContentBuild::Result ContentBuild::Run() {
     uint32_t number = (uint32_t(sum[0]) << 24 | uint32_t(sum[1]) << 16 | uint32_t(sum[2]) << 8 | sum[3]) & 0x7fffffff;
     impl.result.buildNumber = number == 0 ? 1 : static_cast<int>(number);
     impl.result.contentHash = engine::storage::Sha1::ToHex(sum);
+    buildNumber_ = impl.result.buildNumber;
     nlohmann::ordered_json info;
     info["buildNumber"] = impl.result.buildNumber;
     info["contentHash"] = impl.result.contentHash;
@@ -405,6 +446,8 @@ ContentBuild::Result ContentBuild::Run() {
     std::string infoText = info.dump(2) + "\n";
     WriteBytes(staging / "content.json",
                std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(infoText.data()), infoText.size()));
+
+    WriteSettings(staging, publicKey);
 
     fs::remove_all(options_.out, ec);
     fs::rename(staging, options_.out, ec);

@@ -60,6 +60,8 @@ public:
     static std::string SpriteAssetName(const std::string& path);
 
 private:
+    void WriteSettings(const std::filesystem::path& staging, const std::string& publicKey);
+    int buildNumber_ = 0;
     struct Impl;
     Options options_;
 };
