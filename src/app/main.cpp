@@ -5,10 +5,15 @@
 #include <filesystem>
 
 #include "app/Options.h"
+#include "engine/net/WebRequest.h"
 #include "engine/scene/Log.h"
 #include "engine/storage/BuildSettings.h"
+#include "engine/storage/FileWorker.h"
+#include "engine/storage/Package.h"
 #include "engine/storage/Profile.h"
 #include "engine/storage/Settings.h"
+#include "game/core/Modules.h"
+#include "standin/server/ApiServer.h"
 
 namespace {
 
@@ -44,5 +49,26 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
         return Fail(e.what());
     }
+    engine::storage::Package::SetFolder(ExecutableFolder() / "package");
+    if (options.headless) {
+        // Simulated time: every reply and file load is awaited between frames, in the order asked.
+        engine::WebRequest::SetDeterministic(true);
+        engine::storage::FileWorker::SetWaitForJobs(true);
+    }
+
+    // With no web API configured, the stand-in answers on a free loopback port.
+    standin::ApiServer standinServer;
+    if (engine::BuildSettings::Get("api-url").empty()) {
+        try {
+            std::string base = standinServer.Start(engine::Profile::Folder(), ExecutableFolder() / "standin/api.yaml",
+                                                   engine::BuildSettings::Get("app-secret"));
+            engine::BuildSettings::Set("api-url", base);
+            if (engine::BuildSettings::Get("score-url").empty())
+                engine::BuildSettings::Set("score-url", standinServer.ScoreUrl());
+        } catch (const std::exception& e) {
+            return Fail(std::string("the stand-in web API could not start: ") + e.what());
+        }
+    }
+    Modules::SetScoreServer(engine::BuildSettings::Get("score-url"));
     return 0;
 }
