@@ -5,6 +5,7 @@
 #include "engine/scene/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "engine/time/Timers.h"
 
 namespace engine {
 namespace {
@@ -173,6 +174,8 @@ void InstallRoutines() {
     static bool installed = false;
     if (installed) return;
     installed = true;
+    // Tweens and delayed calls come before routines in the timers phase.
+    InstallTimers();
     Scene::Current().AddSystem(Phase::Timers, [](float) { RunAll(false); });
     Scene::Current().AddSystem(Phase::EndOfFrame, [](float) { RunAll(true); });
 }
