@@ -1,0 +1,21 @@
+#pragma once
+// A collider made of line segments through its points, solid on both sides and smooth where
+// segments meet, so that things slide along it without catching: walls, chutes, the field's edge.
+#include "engine/physics/Collider2D.h"
+
+namespace engine {
+
+class EdgeCollider2D : public Collider2D {
+    DESCRIBED(EdgeCollider2D, Collider2D)
+public:
+    std::vector<Vec2> points{{-0.5f, 0}, {0.5f, 0}};
+
+    void GetShapes(std::vector<ColliderShape>& out) const override;
+
+protected:
+    size_t GeometryKey() const override;
+};
+
+}  // namespace engine
+
+DESCRIBE(engine::EdgeCollider2D, points)
