@@ -92,7 +92,6 @@ private:
     std::vector<Collider2D*> colliders_;
     std::vector<HingeJoint2D*> hinges_;
     bool pendingBodies_ = false;
-    bool pendingColliders_ = false;
     std::unordered_map<uint64_t, Pair> pairs_;
     std::vector<Event> events_;
     std::vector<Start> starts_;
