@@ -231,3 +231,35 @@ TEST_F(PhysicsTest, ChildColliderBelongsToTheBodyAbove) {
     EXPECT_EQ(c.attachedRigidbody(), nullptr);
     ASSERT_NE(Physics2D::OverlapCircle(Vec2(part.transform().position()), 0.1f), nullptr);
 }
+
+TEST_F(PhysicsTest, EdgeIsSmoothAlongItsJointsAndSolidOnBothSides) {
+    SceneObject& floor = Thing("Floor", {0, 0});
+    auto& edge = floor.AddComponent<EdgeCollider2D>();
+    edge.points.clear();
+    for (int i = -10; i <= 10; ++i) edge.points.push_back(Vec2(static_cast<float>(i) * 0.5f, 0));
+    edge.friction = 0;
+    SceneObject& box = Thing("Box", {-4, 0.25f});
+    Rigidbody2D& rb = box.AddComponent<Rigidbody2D>();
+    auto& shape = box.AddComponent<BoxCollider2D>();
+    shape.size = Vec2(0.5f, 0.5f);
+    shape.friction = 0;
+    rb.SetVelocity(Vec2(5, 0));
+    float slowest = 5;
+    float spin = 0;
+    for (int i = 0; i < 75; ++i) {
+        Steps(1);
+        slowest = std::min(slowest, rb.velocity().x);
+        spin = std::max(spin, std::abs(rb.angularVelocity()));
+    }
+    EXPECT_GT(box.transform().position().x, 3);
+    EXPECT_NEAR(slowest, 5, 0.01f);  // no joint caught it
+    EXPECT_LT(spin, 1);
+    EXPECT_NEAR(box.transform().position().y, 0.25f, 0.02f);
+
+    SceneObject& ball = Thing("Ball", {0, -1});
+    Rigidbody2D& up = Mover(ball, {0, 8});
+    ball.AddComponent<CircleCollider2D>().radius = 0.2f;
+    Steps(15);
+    EXPECT_LT(ball.transform().position().y, 0);  // stopped from below too
+    EXPECT_LE(up.velocity().y, 0.01f);
+}

@@ -1,6 +1,6 @@
 #pragma once
-// A collider made of line segments through its points, solid on both sides and smooth where
-// segments meet, so that things slide along it without catching: walls, chutes, the field's edge.
+// A collider made of line segments through its points, solid on both sides: walls, chutes, the
+// field's edge. Things slide across the joints of its segments without catching.
 #include "engine/physics/Collider2D.h"
 
 namespace engine {

@@ -22,8 +22,6 @@ inline constexpr double kStepEpsilon = 1e-7;
 inline constexpr float kBareInertiaPerMass = 0.125f;
 // The smallest mass a dynamic body can have.
 inline constexpr float kMinMass = 1e-4f;
-// The open ends of an edge collider are round caps of this radius.
-inline constexpr float kEdgeCapRadius = b2_polygonRadius;
 // Handlers that disable colliders make more contact events; a round of dispatch ends somewhere.
 inline constexpr size_t kMaxEventsPerDispatch = 1000000;
 

@@ -83,12 +83,6 @@ void PhysicsWorld::Build(Collider2D& c, b2Body* body) {
         def.shape = &shape;
         c.fixtures_.push_back(body->CreateFixture(&def));
     };
-    auto addCap = [&](b2Vec2 at) {
-        b2CircleShape cap;
-        cap.m_p = at;
-        cap.m_radius = kEdgeCapRadius;
-        add(cap);
-    };
     for (const ColliderShape& s : shapes) {
         switch (s.kind) {
             case ColliderShape::Kind::Circle: {
@@ -124,20 +118,12 @@ void PhysicsWorld::Build(Collider2D& c, b2Body* body) {
                     if (v.empty() || b2DistanceSquared(v.back(), q) > 4 * b2_linearSlop * b2_linearSlop) v.push_back(q);
                 }
                 if (v.size() < 2) break;
-                // One-sided chains are smooth at their joints; one each way makes the edge solid
-                // on both sides, and round caps close its ends.
-                for (int pass = 0; pass < 2; ++pass) {
-                    size_t n = v.size();
-                    b2Vec2 prev = v[0] + (v[0] - v[1]);
-                    b2Vec2 next = v[n - 1] + (v[n - 1] - v[n - 2]);
-                    b2ChainShape chain;
-                    chain.CreateChain(v.data(), static_cast<int32>(n), prev, next);
-                    add(chain);
-                    std::reverse(v.begin(), v.end());
+                for (size_t k = 0; k + 1 < v.size(); ++k) {
+                    b2EdgeShape segment;
+                    segment.SetTwoSided(v[k], v[k + 1]);
+                    add(segment);
                 }
-                addCap(v.front());
-                addCap(v.back());
-                smallest = std::min(smallest, kEdgeCapRadius);
+                smallest = std::min(smallest, b2_polygonRadius);
                 break;
             }
         }
