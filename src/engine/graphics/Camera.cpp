@@ -1,0 +1,69 @@
+#include "engine/graphics/Camera.h"
+
+#include <algorithm>
+
+#include "engine/graphics/Screen.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+namespace {
+std::vector<Camera*>& Cameras() {
+    static std::vector<Camera*> c;
+    return c;
+}
+}  // namespace
+
+void Camera::OnEnable() {
+    Cameras().push_back(this);
+}
+void Camera::OnDisable() {
+    auto& c = Cameras();
+    c.erase(std::remove(c.begin(), c.end(), this), c.end());
+}
+
+const std::vector<Camera*>& Camera::allCameras() {
+    return Cameras();
+}
+
+Camera* Camera::main() {
+    for (Camera* c : Cameras())
+        if (c->gameObject().tag == "MainCamera") return c;
+    return Cameras().empty() ? nullptr : Cameras().front();
+}
+
+Rect Camera::pixelRect() const {
+    float w = float(Screen::width()), h = float(Screen::height());
+    return {rect.x * w, rect.y * h, rect.width * w, rect.height * h};
+}
+
+float Camera::aspect() const {
+    Rect p = pixelRect();
+    return p.height > 0 ? p.width / p.height : 1;
+}
+
+Affine2 Camera::WorldToScreen() const {
+    Rect p = pixelRect();
+    float pixelsPerUnit = orthographicSize > 0 ? p.height / (2 * orthographicSize) : 1;
+    Vec3 pos = transform().position();
+    Affine2 view = Affine2::TRS(Vec2(pos), transform().rotationZ(), Vec2(1, 1)).Inverse();
+    return Affine2::Translate({p.x + p.width / 2, p.y + p.height / 2}) *
+           Affine2::Scale({pixelsPerUnit, pixelsPerUnit}) * view;
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
+    Vec2 s = WorldToScreen().Apply(Vec2(world));
+    return Vec3(s, world.z - transform().position().z);
+}
+
+Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
+    Vec2 w = ScreenToWorld().Apply(Vec2(screen));
+    return Vec3(w, transform().position().z + screen.z);
+}
+
+Rect Camera::WorldView() const {
+    Vec3 pos = transform().position();
+    float h = orthographicSize, w = orthographicSize * aspect();
+    return {pos.x - w, pos.y - h, 2 * w, 2 * h};
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+// An orthographic camera: it shows `orthographicSize` world units above and below its centre, in its
+// part of the screen (`rect`, 0..1), after clearing it to its background colour.
+#include <vector>
+
+#include "engine/graphics/Affine2.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Camera : public Component {
+    DESCRIBED(Camera, Component)
+public:
+    enum ClearFlags { SolidColor = 0, Nothing = 1 };
+
+    float orthographicSize = 5;
+    Color backgroundColor{0, 0, 0, 1};
+    Rect rect{0, 0, 1, 1};  // the viewport, as fractions of the screen
+    float depth = 0;        // cameras draw in rising depth
+    int clearFlags = SolidColor;
+
+    // The camera tagged "MainCamera" (the first found), else the first enabled camera; none when none.
+    static Camera* main();
+    static const std::vector<Camera*>& allCameras();
+
+    Rect pixelRect() const;  // the viewport in screen pixels
+    float aspect() const;
+    Affine2 WorldToScreen() const;
+    Affine2 ScreenToWorld() const { return WorldToScreen().Inverse(); }
+    // Screen points are pixels from the bottom-left of the game view; z is the distance along the view.
+    Vec3 WorldToScreenPoint(Vec3 world) const;
+    Vec3 ScreenToWorldPoint(Vec3 screen) const;
+    // The world rectangle that the camera shows (ignoring its turn).
+    Rect WorldView() const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace engine
+
+DESCRIBE(engine::Camera, orthographicSize, backgroundColor, rect, depth, clearFlags, main, WorldToScreenPoint,
+         ScreenToWorldPoint, aspect)

@@ -1,0 +1,103 @@
+#include "engine/graphics/FontFace.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace engine {
+namespace {
+constexpr int kPageSize = 1024;
+constexpr int kPadding = 1;
+}  // namespace
+
+FontFace::FontFace(TTF_Font* font, int pixelSize) : font_(font), size_(pixelSize) {
+    ascent_ = float(TTF_FontAscent(font_));
+    descent_ = float(TTF_FontDescent(font_));
+    lineHeight_ = float(TTF_FontLineSkip(font_));
+}
+
+FontFace::~FontFace() {
+    TTF_CloseFont(font_);
+}
+
+FontFace::Entry& FontFace::Lookup(char32_t c) {
+    auto it = entries_.find(c);
+    if (it != entries_.end()) return it->second;
+    Entry e;
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    if (TTF_GlyphMetrics32(font_, c, &minx, &maxx, &miny, &maxy, &advance) == 0) e.advance = float(advance);
+    e.glyph.advance = e.advance;
+    return entries_.emplace(c, e).first->second;
+}
+
+float FontFace::Advance(char32_t c) {
+    return Lookup(c).advance;
+}
+
+float FontFace::Kerning(char32_t previous, char32_t c) {
+    if (!previous) return 0;
+    return float(TTF_GetFontKerningSizeGlyphs32(font_, previous, c));
+}
+
+bool FontFace::HasGlyph(char32_t c) {
+    return TTF_GlyphIsProvided32(font_, c) != 0;
+}
+
+const FontFace::Glyph& FontFace::Picture(char32_t c) {
+    Entry& e = Lookup(c);
+    if (!e.rasterised) Rasterise(c, e);
+    return e.glyph;
+}
+
+void FontFace::Rasterise(char32_t c, Entry& e) {
+    e.rasterised = true;
+    if (c == ' ' || c == '\t' || c == 0x3000) return;
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    TTF_GlyphMetrics32(font_, c, &minx, &maxx, &miny, &maxy, &advance);
+    SDL_Surface* s = TTF_RenderGlyph32_Blended(font_, c, SDL_Color{255, 255, 255, 255});
+    if (!s) return;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    if (!rgba) return;
+    int w = rgba->w, h = rgba->h;
+    if (w <= 0 || h <= 0 || w + 2 * kPadding > kPageSize || h + 2 * kPadding > kPageSize) {
+        SDL_FreeSurface(rgba);
+        return;
+    }
+    if (pages_.empty() || pages_.back().y + h + 2 * kPadding > kPageSize) {
+        pages_.push_back({std::make_unique<Texture>(kPageSize, kPageSize), 0, 0, 0});
+    }
+    AtlasPage* page = &pages_.back();
+    if (page->x + w + 2 * kPadding > kPageSize) {
+        page->x = 0;
+        page->y += page->rowHeight;
+        page->rowHeight = 0;
+        if (page->y + h + 2 * kPadding > kPageSize) {
+            pages_.push_back({std::make_unique<Texture>(kPageSize, kPageSize), 0, 0, 0});
+            page = &pages_.back();
+        }
+    }
+    int px = page->x + kPadding, py = page->y + kPadding;
+    std::vector<uint8_t>& bytes = page->texture->MutableBytes();
+    SDL_LockSurface(rgba);
+    for (int row = 0; row < h; ++row)
+        std::memcpy(&bytes[(size_t(py + row) * kPageSize + px) * 4],
+                    static_cast<uint8_t*>(rgba->pixels) + row * rgba->pitch, size_t(w) * 4);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    page->x += w + 2 * kPadding;
+    page->rowHeight = std::max(page->rowHeight, h + 2 * kPadding);
+
+    // The rendered cell starts at the pen (or left of it for a glyph that reaches back) and spans
+    // the font's height from the ascent down.
+    e.glyph.left = float(std::min(0, minx));
+    e.glyph.top = ascent_;
+    e.glyph.width = float(w);
+    e.glyph.height = float(h);
+    e.glyph.page = int(pages_.size()) - 1;
+    e.glyph.uv = Rect{float(px) / kPageSize, float(py) / kPageSize, float(w) / kPageSize, float(h) / kPageSize};
+}
+
+}  // namespace engine

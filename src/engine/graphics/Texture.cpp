@@ -1,0 +1,198 @@
+#include "engine/graphics/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/graphics/Renderer.h"
+#include "engine/scene/Log.h"
+
+namespace engine {
+namespace {
+
+uint8_t Byte(float f) {
+    return Renderer::ToByte(f);
+}
+
+// An SDL stream that appends whatever is written to a byte vector.
+SDL_RWops* VectorWriter(std::vector<uint8_t>* out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->hidden.unknown.data1 = out;
+    rw->size = [](SDL_RWops*) -> Sint64 { return -1; };
+    rw->seek = [](SDL_RWops* ctx, Sint64, int) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::vector<uint8_t>*>(ctx->hidden.unknown.data1)->size());
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* ctx, const void* p, size_t size, size_t n) -> size_t {
+        auto* v = static_cast<std::vector<uint8_t>*>(ctx->hidden.unknown.data1);
+        const auto* b = static_cast<const uint8_t*>(p);
+        v->insert(v->end(), b, b + size * n);
+        return n;
+    };
+    rw->close = [](SDL_RWops* ctx) -> int {
+        SDL_FreeRW(ctx);
+        return 0;
+    };
+    return rw;
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height, Color fill)
+    : width_(std::max(1, width)), height_(std::max(1, height)), pixels_(size_t(width_) * height_ * 4) {
+    Fill(fill);
+}
+
+Texture::~Texture() {
+    if (native_ && nativeGeneration_ == Renderer::Generation() && Renderer::Native()) SDL_DestroyTexture(native_);
+}
+
+std::unique_ptr<Texture> Texture::Decode(const void* data, size_t size) {
+    SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+    if (!rw) return nullptr;
+    SDL_Surface* loaded = IMG_Load_RW(rw, 1);
+    if (!loaded) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return nullptr;
+    auto t = std::make_unique<Texture>(rgba->w, rgba->h);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(&t->pixels_[size_t(y) * rgba->w * 4], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                    size_t(rgba->w) * 4);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return t;
+}
+
+std::unique_ptr<Texture> Texture::Load(const std::filesystem::path& file) {
+    SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
+    if (!rw) return nullptr;
+    Sint64 size = SDL_RWsize(rw);
+    std::vector<uint8_t> bytes(size > 0 ? size_t(size) : 0);
+    size_t got = bytes.empty() ? 0 : SDL_RWread(rw, bytes.data(), 1, bytes.size());
+    SDL_RWclose(rw);
+    if (got != bytes.size() || bytes.empty()) return nullptr;
+    auto t = Decode(bytes.data(), bytes.size());
+    if (t) t->SetName(file.stem().string());
+    return t;
+}
+
+Color Texture::GetPixel(int x, int y) const {
+    x = std::clamp(x, 0, width_ - 1);
+    y = std::clamp(y, 0, height_ - 1);
+    const uint8_t* p = &pixels_[(size_t(height_ - 1 - y) * width_ + x) * 4];
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+void Texture::SetPixel(int x, int y, Color c) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    uint8_t* p = &pixels_[(size_t(height_ - 1 - y) * width_ + x) * 4];
+    p[0] = Byte(c.r), p[1] = Byte(c.g), p[2] = Byte(c.b), p[3] = Byte(c.a);
+    dirty_ = true;
+}
+
+void Texture::Fill(Color c) {
+    uint8_t px[4] = {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+    for (size_t i = 0; i < pixels_.size(); i += 4) std::memcpy(&pixels_[i], px, 4);
+    dirty_ = true;
+}
+
+std::unique_ptr<Texture> Texture::Resized(int newWidth, int newHeight) const {
+    auto out = std::make_unique<Texture>(newWidth, newHeight);
+    int w = out->width_, h = out->height_;
+    float sx = float(width_) / w, sy = float(height_) / h;
+    for (int y = 0; y < h; ++y) {
+        float fy = std::clamp((y + 0.5f) * sy - 0.5f, 0.0f, float(height_ - 1));
+        int y0 = int(fy), y1 = std::min(y0 + 1, height_ - 1);
+        float ty = fy - y0;
+        for (int x = 0; x < w; ++x) {
+            float fx = std::clamp((x + 0.5f) * sx - 0.5f, 0.0f, float(width_ - 1));
+            int x0 = int(fx), x1 = std::min(x0 + 1, width_ - 1);
+            float tx = fx - x0;
+            const uint8_t* p00 = &pixels_[(size_t(y0) * width_ + x0) * 4];
+            const uint8_t* p10 = &pixels_[(size_t(y0) * width_ + x1) * 4];
+            const uint8_t* p01 = &pixels_[(size_t(y1) * width_ + x0) * 4];
+            const uint8_t* p11 = &pixels_[(size_t(y1) * width_ + x1) * 4];
+            uint8_t* o = &out->pixels_[(size_t(y) * w + x) * 4];
+            for (int k = 0; k < 4; ++k) {
+                float top = p00[k] + (p10[k] - p00[k]) * tx;
+                float bottom = p01[k] + (p11[k] - p01[k]) * tx;
+                o[k] = static_cast<uint8_t>(std::lround(top + (bottom - top) * ty));
+            }
+        }
+    }
+    out->bilinear = bilinear;
+    return out;
+}
+
+SDL_Surface* Texture::MakeSurface() const {
+    return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels_.data()), width_, height_, 32, width_ * 4,
+                                              SDL_PIXELFORMAT_RGBA32);
+}
+
+std::vector<uint8_t> Texture::EncodePng() const {
+    std::vector<uint8_t> out;
+    SDL_Surface* s = MakeSurface();
+    if (!s) return out;
+    if (SDL_RWops* rw = VectorWriter(&out)) {
+        if (IMG_SavePNG_RW(s, rw, 1) != 0) out.clear();
+    }
+    SDL_FreeSurface(s);
+    return out;
+}
+
+std::vector<uint8_t> Texture::EncodeJpeg(int quality) const {
+    std::vector<uint8_t> out;
+    SDL_Surface* s = MakeSurface();
+    if (!s) return out;
+    // JPEG has no alpha: encode the colours as an opaque picture.
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB24, 0);
+    SDL_FreeSurface(s);
+    if (!rgb) return out;
+    if (SDL_RWops* rw = VectorWriter(&out)) {
+        if (IMG_SaveJPG_RW(rgb, rw, 1, std::clamp(quality, 1, 100)) != 0) out.clear();
+    }
+    SDL_FreeSurface(rgb);
+    return out;
+}
+
+bool Texture::SavePng(const std::filesystem::path& file) const {
+    std::vector<uint8_t> bytes = EncodePng();
+    if (bytes.empty()) return false;
+    SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "wb");
+    if (!rw) return false;
+    bool ok = SDL_RWwrite(rw, bytes.data(), 1, bytes.size()) == bytes.size();
+    return SDL_RWclose(rw) == 0 && ok;
+}
+
+SDL_Texture* Texture::Native() {
+    SDL_Renderer* r = Renderer::Native();
+    if (!r) return nullptr;
+    if (nativeGeneration_ != Renderer::Generation()) {
+        native_ = nullptr;  // made for an earlier renderer, which freed it
+        nativeGeneration_ = Renderer::Generation();
+        dirty_ = true;
+    }
+    if (!native_) {
+        native_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_);
+        if (!native_) {
+            Log::Error(std::string("cannot make a texture: ") + SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(native_, SDL_BLENDMODE_BLEND);
+        dirty_ = true;
+    }
+    if (dirty_) {
+        SDL_SetTextureScaleMode(native_, bilinear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        SDL_UpdateTexture(native_, nullptr, pixels_.data(), width_ * 4);
+        dirty_ = false;
+    }
+    return native_;
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+// A picture in memory: RGBA pixels that sprites, images and particles draw from. It reads PNG and
+// JPEG, writes PNG and JPEG, resizes bilinearly, and uploads itself to the renderer when drawn.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/reflect/Describe.h"
+#include "engine/reflect/Math.h"
+
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace engine {
+
+class Texture : public Object {
+    DESCRIBED(Texture)
+public:
+    // A texture of `width` x `height` pixels, every one `fill`.
+    Texture(int width = 1, int height = 1, Color fill = Color{0, 0, 0, 0});
+    ~Texture() override;
+
+    // Reads a PNG or JPEG from bytes or a file; none when the data is not a picture.
+    static std::unique_ptr<Texture> Decode(const void* data, size_t size);
+    static std::unique_ptr<Texture> Load(const std::filesystem::path& file);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // Pixels are addressed from the bottom-left corner, as sprites and texture rectangles are.
+    Color GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color c);
+    void Fill(Color c);
+    // Bytes R, G, B, A per pixel, rows from the top.
+    const std::vector<uint8_t>& Bytes() const { return pixels_; }
+    std::vector<uint8_t>& MutableBytes() {
+        dirty_ = true;
+        return pixels_;
+    }
+    // Marks the pixels changed, so that the next draw uploads them.
+    void Apply() { dirty_ = true; }
+
+    // A copy of `newWidth` x `newHeight` pixels sampled bilinearly (pixel centres aligned).
+    std::unique_ptr<Texture> Resized(int newWidth, int newHeight) const;
+
+    std::vector<uint8_t> EncodePng() const;
+    std::vector<uint8_t> EncodeJpeg(int quality = 90) const;
+    bool SavePng(const std::filesystem::path& file) const;
+
+    // Linear filtering (true, the default) or nearest pixel.
+    bool bilinear = true;
+
+    // The renderer's copy, uploaded when the pixels changed or the renderer is new.
+    SDL_Texture* Native();
+
+    // An SDL surface over the pixels (for the encoders); the caller frees it.
+    SDL_Surface* MakeSurface() const;
+
+private:
+    int width_ = 1, height_ = 1;
+    std::vector<uint8_t> pixels_;
+    SDL_Texture* native_ = nullptr;
+    uint64_t nativeGeneration_ = 0;
+    bool dirty_ = true;
+};
+
+}  // namespace engine
+
+DESCRIBE(engine::Texture, bilinear, width, height, GetPixel, SetPixel, Apply, Fill)
