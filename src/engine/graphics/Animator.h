@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/graphics/AnimatorStates.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/graphics/Affine2.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/reflect/Math.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
 
 namespace engine {
 

@@ -10,7 +10,7 @@
 #include "engine/graphics/Drawable.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Sprite.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
 
 namespace engine {
 

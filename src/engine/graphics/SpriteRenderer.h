@@ -3,13 +3,14 @@
 // sorting layer and order in layer.
 #include <string>
 
+#include "engine/graphics/AnimationTarget.h"
 #include "engine/graphics/Drawable.h"
 #include "engine/graphics/Sprite.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
 
 namespace engine {
 
-class SpriteRenderer : public Component, public Drawable {
+class SpriteRenderer : public Component, public Drawable, public AnimationTarget {
     DESCRIBED(SpriteRenderer, Component)
 public:
     Ref<Sprite> sprite;
@@ -29,6 +30,8 @@ public:
     float SortDepth() const override;
     uint64_t SortSerial() const override;
     void Draw(const DrawContext& context) override;
+    void AnimateColor(const Color& c) override { color = c; }
+    void AnimateSprite(Sprite* s) override { sprite = s; }
 
 protected:
     void OnEnable() override;
