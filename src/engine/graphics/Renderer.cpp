@@ -16,6 +16,8 @@ static_assert(offsetof(DrawVertex, u) == offsetof(SDL_Vertex, tex_coord));
 
 void Renderer::Attach(SDL_Renderer* renderer) {
     renderer_ = renderer;
+    SDL_RendererInfo info{};
+    software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     ++generation_;
     clips_.clear();
 }
@@ -43,8 +45,75 @@ void Renderer::DrawTriangles(SDL_Texture* texture, const DrawVertex* vertices, i
     if (!renderer_ || vertexCount == 0) return;
     if (!clips_.empty() && (clips_.back().width <= 0 || clips_.back().height <= 0)) return;
     ++drawCalls_;
-    SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(vertices), vertexCount, indices,
-                       indexCount);
+    if (!software_) {
+        SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(vertices), vertexCount, indices,
+                           indexCount);
+        return;
+    }
+    // Runs of triangles that are not quads are drawn together as triangles.
+    int runStart = 0;
+    auto flush = [&](int end) {
+        if (end > runStart)
+            SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(vertices), vertexCount,
+                               indices + runStart, end - runStart);
+    };
+    for (int i = 0; i + 6 <= indexCount;) {
+        int b = indices[i];
+        bool quad = indices[i + 1] == b + 1 && indices[i + 2] == b + 2 && indices[i + 3] == b &&
+                    indices[i + 4] == b + 2 && indices[i + 5] == b + 3 && b + 3 < vertexCount;
+        if (quad && DrawQuadAsCopy(texture, vertices + b)) {
+            flush(i);
+            i += 6;
+            runStart = i;
+        } else {
+            i += 3;
+        }
+    }
+    flush(indexCount);
+}
+
+bool Renderer::DrawQuadAsCopy(SDL_Texture* texture, const DrawVertex* q) {
+    // q[0] bottom-left, q[1] top-left, q[2] top-right, q[3] bottom-right of the picture.
+    for (int k = 1; k < 4; ++k)
+        if (q[k].r != q[0].r || q[k].g != q[0].g || q[k].b != q[0].b || q[k].a != q[0].a) return false;
+    if (q[0].u != q[1].u || q[2].u != q[3].u || q[1].v != q[2].v || q[0].v != q[3].v) return false;
+    float wx = q[2].x - q[1].x, wy = q[2].y - q[1].y;  // along the picture's width
+    float hx = q[0].x - q[1].x, hy = q[0].y - q[1].y;  // down the picture's height
+    float w = std::hypot(wx, wy), h = std::hypot(hx, hy);
+    if (w < 1e-3f || h < 1e-3f) return true;  // nothing to draw
+    if (std::fabs(wx * hx + wy * hy) > 1e-3f * w * h) return false;  // not a rectangle
+    if (std::fabs(q[3].x - (q[2].x + hx)) > 0.01f || std::fabs(q[3].y - (q[2].y + hy)) > 0.01f) return false;
+    bool mirrored = wx * hy - wy * hx < 0;
+    float angle = std::atan2(wy, wx) * 180.0f / 3.14159265f;
+    float cx = (q[0].x + q[2].x) / 2, cy = (q[0].y + q[2].y) / 2;
+    SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
+    float u0 = std::min(q[1].u, q[2].u), u1 = std::max(q[1].u, q[2].u);
+    float v0 = std::min(q[1].v, q[0].v), v1 = std::max(q[1].v, q[0].v);
+    int flip = SDL_FLIP_NONE;
+    if (q[1].u > q[2].u) flip ^= SDL_FLIP_HORIZONTAL;
+    if (q[1].v > q[0].v) flip ^= SDL_FLIP_VERTICAL;
+    if (mirrored) {
+        flip ^= SDL_FLIP_VERTICAL;
+        angle = std::atan2(wy, wx) * 180.0f / 3.14159265f;
+    }
+    if (!texture) {
+        if (std::fabs(angle) > 0.01f && std::fabs(std::fabs(angle) - 180) > 0.01f) return false;
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, q[0].r, q[0].g, q[0].b, q[0].a);
+        SDL_RenderFillRectF(renderer_, &dst);
+        return true;
+    }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    SDL_Rect src{int(std::lround(u0 * tw)), int(std::lround(v0 * th)), int(std::lround((u1 - u0) * tw)),
+                 int(std::lround((v1 - v0) * th))};
+    if (src.w <= 0 || src.h <= 0) return true;
+    SDL_SetTextureColorMod(texture, q[0].r, q[0].g, q[0].b);
+    SDL_SetTextureAlphaMod(texture, q[0].a);
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, angle, nullptr, SDL_RendererFlip(flip));
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return true;
 }
 
 void Renderer::PushClip(Rect r) {

@@ -52,6 +52,10 @@ public:
 
 private:
     static void ApplyClip();
+    // The software renderer maps triangle texture coordinates a texel short, so quads go to it as
+    // (turned) copies of texture rectangles, which it draws exactly.
+    static bool DrawQuadAsCopy(SDL_Texture* texture, const DrawVertex* q);
+    static inline bool software_ = false;
     static inline SDL_Renderer* renderer_ = nullptr;
     static inline uint64_t generation_ = 0;
     static inline std::vector<Rect> clips_;

@@ -165,8 +165,8 @@ void EventSystem::Process() {
     bool down = Input::GetPointerDown(), up = Input::GetPointerUp(), held = Input::GetPointer();
     Vec2 scroll = Input::mouseScrollDelta();
     bool moved = pos != s.last;
-    if (!down && !up && !held && !moved && scroll == Vec2(0) && s.hovered.empty()) return;
     for (Canvas* c : Canvas::All()) c->Drive();
+    if (!down && !up && !held && !moved && scroll == Vec2(0) && s.hovered.empty()) return;
     Graphic* hit = Raycast(pos);
     SceneObject* over = hit ? &hit->gameObject() : nullptr;
     d.position = pos;

@@ -57,7 +57,10 @@ void LayoutSystem::Run() {
     for (Canvas* c : Canvas::All())
         if (c->isRootCanvas()) roots.emplace_back(c);
     for (auto& c : roots)
-        if (c && c->IsActiveAndEnabled()) Rebuild(c->transform());
+        if (c && c->IsActiveAndEnabled()) {
+            c->Drive();
+            Rebuild(c->transform());
+        }
 }
 
 }  // namespace engine

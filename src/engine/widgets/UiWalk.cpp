@@ -86,6 +86,7 @@ Canvas* UiWalk::RootCanvasOf(const Transform& t) {
 
 Affine2 UiWalk::LocalToScreen(const Transform& t) {
     Canvas* root = RootCanvasOf(t);
+    if (root) root->Drive();
     Affine2 world = Affine2::FromMatrix(t.LocalToWorld());
     return root ? root->WorldToScreen() * world : world;
 }

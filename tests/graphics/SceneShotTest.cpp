@@ -1,0 +1,107 @@
+// The test scene from its template, run headless and saved as a picture that a person can look at:
+// Chinese rich text, a pressed button beside a plain one, a scroll view of rows and a falling sprite.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "TestArt.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Texture.h"
+#include "engine/scene/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+#include "engine/time/Routine.h"
+#include "engine/time/Time.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/EventSystem.h"
+#include "engine/widgets/UiWalk.h"
+#include "engine/window/App.h"
+#include "engine/window/Input.h"
+#include "engine/window/Window.h"
+
+using namespace engine;
+
+namespace {
+
+// Moves its object down at a steady speed, one step a frame, as a routine.
+class Faller : public Component {
+    DESCRIBED(Faller, Component)
+public:
+    float speed = 3;  // world units a second
+
+protected:
+    void OnStart() override { StartRoutine(this, Fall()); }
+
+private:
+    Routine Fall() {
+        while (true) {
+            Vec3 p = transform().localPosition();
+            transform().SetLocalPosition(p - Vec3(0, speed * Time::deltaTime(), 0));
+            co_await NextFrame();
+        }
+    }
+};
+
+Vec2 Centre(SceneObject& o) {
+    Rect r = UiWalk::ScreenRect(*o.rectTransform());
+    return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+float Brightness(Color c) {
+    return c.r + c.g + c.b;
+}
+
+}  // namespace
+
+DESCRIBE(Faller, speed)
+
+TEST(SceneShot, TemplateSceneRendersHeadlessWithPressedButtonScrollViewAndFallingSprite) {
+    App::Options options;
+    options.headless = true;
+    options.viewWidth = 540;
+    options.viewHeight = 960;
+    ASSERT_TRUE(App::Start(options));
+    testart::AddSprites();
+    testart::InstallTemplates();
+    auto scene = Template::Parse(testart::ReadFile("tests/graphics/TestScene.yaml"), "TestScene.yaml");
+    SceneObject& root = Scene::Current().Instantiate(scene->Root());
+    SceneObject& ball = root.transform().Find("Ball")->gameObject();
+    ball.AddComponent<Faller>();
+    float startY = ball.transform().position().y;
+    for (int i = 0; i < 20; ++i) App::RunFrame();
+
+    SceneObject& pressed = root.transform().Find("Canvas/PressedButton")->gameObject();
+    SceneObject& plain = root.transform().Find("Canvas/PlainButton")->gameObject();
+    int clicks = 0;
+    pressed.GetComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+    Input::InjectPointerDown(Centre(pressed));
+    for (int i = 0; i < 10; ++i) App::RunFrame();
+    EXPECT_TRUE(pressed.GetComponent<Button>()->IsPressed());
+
+    const char* build = std::getenv("PULPSTRIKE_BUILD");
+    std::string file = std::string(build ? build : ".") + "/graphics_test_scene.png";
+    bool saved = false;
+    App::RequestScreenshot(file, [&](bool ok) { saved = ok; });
+    App::RunFrame();
+    ASSERT_TRUE(saved);
+    auto shot = Texture::Load(file);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width(), 540);
+
+    // The pressed button is tinted darker than the plain one, at the same place in each.
+    auto sample = [&](SceneObject& o) {
+        Vec2 c = Centre(o) + Vec2(-150, 0) * (540.0f / 1080);
+        return shot->GetPixel(int(c.x), int(c.y));
+    };
+    EXPECT_LT(Brightness(sample(pressed)), Brightness(sample(plain)) - 0.2f);
+    EXPECT_GT(sample(plain).g, 0.6f);
+    // The sprite fell 31 frames at 3 units a second.
+    EXPECT_NEAR(ball.transform().position().y, startY - 3.0f * 31 / 60, 1e-3);
+    // The release clicks.
+    Input::InjectPointerUp(Centre(pressed));
+    App::RunFrame();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(Log::FaultCount(), 0);
+    App::Shutdown();
+}
