@@ -56,9 +56,9 @@ void Image::Populate(UiMesh& mesh, float /*pixelScale*/) {
     Texture* tex = s ? s->texture.Get() : nullptr;
     Rect uv = s ? s->UvRect() : Rect{0, 0, 1, 1};
     mesh.Use(tex);
-    if (type == Sliced && s && s->border != Vec4(0)) {
+    if (imageType == Sliced && s && s->border != Vec4(0)) {
         Sliced_(mesh, r, *s, uv, color);
-    } else if (type == Filled) {
+    } else if (imageType == Filled) {
         Filled_(mesh, r, uv, color);
     } else {
         if (preserveAspect && s && s->rect.height > 0 && r.height > 0) {

@@ -16,7 +16,7 @@ public:
     // 2 top, 3 left.
 
     Ref<Sprite> sprite;
-    int type = Simple;
+    int imageType = Simple;  // named so, as "type" names the component in templates
     bool preserveAspect = false;
     bool fillCenter = true;
     int fillMethod = Radial360;
@@ -46,5 +46,5 @@ private:
 
 }  // namespace engine
 
-DESCRIBE(engine::Image, sprite, type, preserveAspect, fillCenter, fillMethod, fillOrigin, fillAmount, fillClockwise,
+DESCRIBE(engine::Image, sprite, imageType, preserveAspect, fillCenter, fillMethod, fillOrigin, fillAmount, fillClockwise,
          pixelsPerUnitMultiplier, SetNativeSize)

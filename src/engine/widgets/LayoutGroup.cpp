@@ -23,7 +23,7 @@ T* Enabled(const SceneObject& o) {
 float ImageSize(Image& img, int axis) {
     Sprite* s = img.activeSprite();
     if (!s) return 0;
-    if (img.type == Image::Sliced) {
+    if (img.imageType == Image::Sliced) {
         Vec4 b = s->border;
         return (axis == 0 ? b.x + b.z : b.y + b.w) / img.pixelsPerUnit();
     }
