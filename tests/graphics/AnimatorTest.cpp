@@ -142,7 +142,7 @@ TEST(ParticleSystem, BurstsRateLifetimeGravityAndStop) {
     EXPECT_TRUE(p.isPlaying());
     EXPECT_EQ(p.particleCount(), 5);
     Scene::Current().Frame(0.1f);
-    EXPECT_EQ(p.particleCount(), 6);  // one by rate
+    EXPECT_EQ(p.particleCount(), 6);                                   // one by rate
     EXPECT_NEAR(p.ParticlePosition(0).y, -9.81f * 0.1f * 0.1f, 1e-4);  // gravity pulls it down
     for (int i = 0; i < 4; ++i) Scene::Current().Frame(0.1f);
     EXPECT_EQ(p.particleCount(), 5);  // the burst has died at 0.5 s; the rate made 5 since

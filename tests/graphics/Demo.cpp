@@ -39,9 +39,12 @@ int main(int argc, char** argv) {
     App::Options o;
     o.title = "Pulpstrike graphics demo";
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) o.frames = std::atoll(argv[++i]);
-        else if (!std::strcmp(argv[i], "--screenshot") && i + 1 < argc) o.screenshot = argv[++i];
-        else if (!std::strcmp(argv[i], "--headless")) o.headless = true;
+        if (!std::strcmp(argv[i], "--frames") && i + 1 < argc)
+            o.frames = std::atoll(argv[++i]);
+        else if (!std::strcmp(argv[i], "--screenshot") && i + 1 < argc)
+            o.screenshot = argv[++i];
+        else if (!std::strcmp(argv[i], "--headless"))
+            o.headless = true;
     }
     if (!App::Start(o)) return 2;
     testart::AddSprites();

@@ -56,8 +56,7 @@ std::map<std::string, std::unique_ptr<engine::Template>>& Templates() {
 
 void AddSprites() {
     AddSprite("ball", Rounded(64, 64, 32, Color::FromHex("#ff8a1e"), Color::FromHex("#c45500")));
-    AddSprite("btn_green", Rounded(96, 96, 24, Color::FromHex("#3cc85a"), Color::FromHex("#1e7a30")),
-              {30, 30, 30, 30});
+    AddSprite("btn_green", Rounded(96, 96, 24, Color::FromHex("#3cc85a"), Color::FromHex("#1e7a30")), {30, 30, 30, 30});
     AddSprite("panel", Rounded(64, 64, 16, Color{1, 1, 1, 0.92f}, Color::FromHex("#c8b496")), {20, 20, 20, 20});
     AddSprite("white", std::make_unique<Texture>(4, 4, Color{1, 1, 1, 1}));
     auto ring = std::make_unique<Texture>(128, 128);

@@ -80,7 +80,7 @@ bool Renderer::DrawQuadAsCopy(SDL_Texture* texture, const DrawVertex* q) {
     float wx = q[2].x - q[1].x, wy = q[2].y - q[1].y;  // along the picture's width
     float hx = q[0].x - q[1].x, hy = q[0].y - q[1].y;  // down the picture's height
     float w = std::hypot(wx, wy), h = std::hypot(hx, hy);
-    if (w < 1e-3f || h < 1e-3f) return true;  // nothing to draw
+    if (w < 1e-3f || h < 1e-3f) return true;                         // nothing to draw
     if (std::fabs(wx * hx + wy * hy) > 1e-3f * w * h) return false;  // not a rectangle
     if (std::fabs(q[3].x - (q[2].x + hx)) > 0.01f || std::fabs(q[3].y - (q[2].y + hy)) > 0.01f) return false;
     bool mirrored = wx * hy - wy * hx < 0;

@@ -150,7 +150,7 @@ void ScrollRect::OnDrag(PointerEventData& e) {
 void ScrollRect::OnScroll(PointerEventData& e) {
     if (!content) return;
     Vec2 delta = e.scrollDelta;
-    delta.y = -delta.y;  // the wheel turned away from the player shows what is above
+    delta.y = -delta.y;  // the wheel turned towards the player (negative) moves the content up
     if (vertical && !horizontal) {
         if (std::fabs(delta.x) > std::fabs(delta.y)) delta.y = delta.x;
         delta.x = 0;
@@ -159,7 +159,7 @@ void ScrollRect::OnScroll(PointerEventData& e) {
         if (std::fabs(delta.y) > std::fabs(delta.x)) delta.x = delta.y;
         delta.y = 0;
     }
-    Vec2 position = content->anchoredPosition - delta * scrollSensitivity;
+    Vec2 position = content->anchoredPosition + delta * scrollSensitivity;
     if (movementType == Clamped) position += CalculateOffset(position - content->anchoredPosition);
     SetContentPosition(position);
 }
