@@ -2,6 +2,7 @@
 // the measured frame rate. Run it in a window (letterboxed when the window is not 9:16), click the
 // button, press Escape to leave.
 //   graphics_demo [--frames N] [--screenshot FILE]
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include "engine/widgets/Text.h"
 #include "engine/window/App.h"
 #include "engine/window/Input.h"
+#include "engine/window/Window.h"
 
 using namespace engine;
 
@@ -61,11 +63,26 @@ int main(int argc, char** argv) {
         std::printf("click %d\n", clicks);
         std::fflush(stdout);
     });
-    int code = App::Run();
-    const auto& s = App::stats();
-    std::printf("frames %lld in %.2f s: %.1f frames a second, %.2f ms of work a frame\n",
-                static_cast<long long>(s.frames), s.seconds, s.averageFps(),
-                s.frames ? 1000.0 * s.busySeconds / s.frames : 0.0);
+    // Frames after the first second count for the steady rate (the first loads the font).
+    using Clock = std::chrono::steady_clock;
+    constexpr int kWarmUp = 60;
+    Clock::time_point steadyFrom;
+    double busyAtWarmUp = 0;
+    int64_t frames = 0;
+    while (App::RunFrame()) {
+        if (++frames == kWarmUp) {
+            steadyFrom = Clock::now();
+            busyAtWarmUp = App::stats().busySeconds;
+        }
+    }
+    if (frames > kWarmUp) {
+        double seconds = std::chrono::duration<double>(Clock::now() - steadyFrom).count();
+        int64_t counted = frames - kWarmUp;
+        std::printf("%s renderer: %lld frames in %.2f s: %.2f frames a second, %.2f ms of work a frame\n",
+                    Window::RendererName().c_str(), static_cast<long long>(counted), seconds, counted / seconds,
+                    1000.0 * (App::stats().busySeconds - busyAtWarmUp) / counted);
+    }
+    int code = 0;
     App::Shutdown();
     return code;
 }

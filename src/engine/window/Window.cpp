@@ -79,6 +79,7 @@ bool Window::Open(const Options& o, std::string* error) {
         return false;
     }
     Renderer::Attach(renderer_);
+    Log::Info("drawing with the " + RendererName() + " renderer");
     SDL_StartTextInput();
     BeginFrame();
     return true;
@@ -94,6 +95,12 @@ void Window::Close() {
     window_ = nullptr;
     if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     ownsVideo_ = false;
+}
+
+std::string Window::RendererName() {
+    SDL_RendererInfo info{};
+    if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0) return "none";
+    return info.name ? info.name : "unknown";
 }
 
 Vec2 Window::WindowToScreen(Vec2 p) {

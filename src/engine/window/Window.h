@@ -28,6 +28,8 @@ public:
     static void Close();
     static bool IsOpen() { return renderer_ != nullptr; }
     static bool IsHeadless() { return headless_; }
+    // The SDL renderer in use ("opengl", "software", ...), for logs and measurements.
+    static std::string RendererName();
 
     // Feeds the frame's SDL events to Input; false once the window was closed.
     static bool PollEvents();
