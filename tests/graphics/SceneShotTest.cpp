@@ -79,8 +79,7 @@ TEST(SceneShot, TemplateSceneRendersHeadlessWithPressedButtonScrollViewAndFallin
     for (int i = 0; i < 10; ++i) App::RunFrame();
     EXPECT_TRUE(pressed.GetComponent<Button>()->IsPressed());
 
-    const char* build = std::getenv("PULPSTRIKE_BUILD");
-    std::string file = std::string(build ? build : ".") + "/graphics_test_scene.png";
+    std::string file = std::string(PULPSTRIKE_BUILD_DIR) + "/graphics_test_scene.png";
     bool saved = false;
     App::RequestScreenshot(file, [&](bool ok) { saved = ok; });
     App::RunFrame();

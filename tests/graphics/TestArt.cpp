@@ -69,8 +69,7 @@ void AddSprites() {
 }
 
 std::string ReadFile(const std::string& relative) {
-    const char* root = std::getenv("PULPSTRIKE_SOURCE");
-    std::string path = std::string(root ? root : ".") + "/" + relative;
+    std::string path = std::string(PULPSTRIKE_SOURCE_DIR) + "/" + relative;
     std::ifstream in(path);
     std::stringstream ss;
     ss << in.rdbuf();

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture.h"
+#include "engine/storage/Bundle.h"
+#include "engine/storage/BundleAssets.h"
+#include "engine/storage/BundleError.h"
 
 using namespace engine;
 
@@ -54,4 +59,23 @@ TEST(Texture, BilinearResizeBlendsNeighboursAndKeepsEdges) {
     Texture rows(1, 2);
     rows.SetPixel(0, 1, Color{1, 0, 0, 1});
     EXPECT_EQ(rows.Bytes()[0], 255);  // the first stored row is the top one
+}
+
+TEST(PictureAssets, BundlePicturesBecomeTexturesOrSprites) {
+    Graphics::Install();
+    Texture source(6, 4, Color{0, 0, 1, 1});
+    storage::Bundle::Entry entry{"btn_green", std::string(storage::BundleAssets::kPicture), source.EncodePng()};
+    auto bundle = storage::Bundle::FromEntries("test", {entry});
+    const auto* asTexture = storage::BundleAssets::Find(storage::BundleAssets::kPicture, &typeid(Texture));
+    const auto* asSprite = storage::BundleAssets::Find(storage::BundleAssets::kPicture, &typeid(Sprite));
+    ASSERT_TRUE(asTexture && asSprite);
+    auto t = std::dynamic_pointer_cast<Texture>((*asTexture)(*bundle, entry));
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->GetPixel(5, 3), (Color{0, 0, 1, 1}));
+    auto s = std::dynamic_pointer_cast<Sprite>((*asSprite)(*bundle, entry));
+    ASSERT_TRUE(s && s->texture);
+    EXPECT_EQ(s->rect, (Rect{0, 0, 6, 4}));
+    EXPECT_EQ(s->WorldSize(), Vec2(0.06f, 0.04f));
+    entry.bytes = {1, 2, 3};
+    EXPECT_THROW((*asTexture)(*bundle, entry), storage::BundleError);
 }

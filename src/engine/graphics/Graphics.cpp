@@ -9,6 +9,7 @@
 #include "engine/graphics/Drawable.h"
 #include "engine/graphics/Font.h"
 #include "engine/graphics/ParticleSystem.h"
+#include "engine/graphics/PictureAssets.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/SpriteRenderer.h"
@@ -85,6 +86,7 @@ void Graphics::Install() {
     auto& l = L();
     if (l.installed) return;
     l.installed = true;
+    PictureAssets::RegisterMakers();
     Scene& scene = Scene::Current();
     scene.AddSystem(Phase::Animate, [](float dt) { Animator::StepAll(dt); });
     scene.AddSystem(Phase::Animate, [](float dt) { ParticleSystem::StepAll(dt); });
