@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/graphics/AnimationCurve.h"
 #include "engine/graphics/Animator.h"
 #include "engine/graphics/AssetCatalog.h"
 #include "engine/graphics/CameraShaker.h"
@@ -9,6 +8,7 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "engine/time/AnimationCurve.h"
 
 using namespace engine;
 
@@ -111,20 +111,6 @@ TEST_F(AnimatorTest, TriggersIntegersExitTimesKeysAndEvents) {
     EXPECT_NEAR(anim->normalizedTime(), 0.5f, 1e-5);
 }
 
-TEST(AnimationCurve, HermiteBetweenKeysHeldOutsideAndStepsOnInfiniteTangents) {
-    AnimationCurve lin = AnimationCurve::Linear(0, 0, 2, 10);
-    EXPECT_FLOAT_EQ(lin.Evaluate(1), 5);
-    EXPECT_FLOAT_EQ(lin.Evaluate(-1), 0);
-    EXPECT_FLOAT_EQ(lin.Evaluate(3), 10);
-    AnimationCurve ease = AnimationCurve::EaseInOut(0, 0, 1, 1);
-    EXPECT_FLOAT_EQ(ease.Evaluate(0.5f), 0.5f);
-    EXPECT_LT(ease.Evaluate(0.1f), 0.1f);  // slow start
-    AnimationCurve step{{{0, 1, 0, INFINITY}, {1, 3, INFINITY, 0}}};
-    EXPECT_FLOAT_EQ(step.Evaluate(0.99f), 1);
-    EXPECT_FLOAT_EQ(step.Evaluate(1), 3);
-    EXPECT_FLOAT_EQ(AnimationCurve{}.Evaluate(5), 0);
-}
-
 TEST(ParticleSystem, BurstsRateLifetimeGravityAndStop) {
     Graphics::Install();
     SceneObject& o = SceneObject::Create("Juice");
@@ -137,6 +123,7 @@ TEST(ParticleSystem, BurstsRateLifetimeGravityAndStop) {
     p.rateOverTime = 10;
     p.bursts = {{0, 5}};
     p.gravityModifier = 1;
+    p.sizeOverLifetime = AnimationCurve::Linear(0, 1, 1, 0);  // shrinks away
     p.simulationSpace = ParticleSystem::World;
     o.SetActive(true);  // plays on awake: the burst at time 0
     EXPECT_TRUE(p.isPlaying());

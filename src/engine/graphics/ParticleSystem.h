@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/graphics/AnimationCurve.h"
 #include "engine/graphics/Drawable.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/time/AnimationCurve.h"
 
 namespace engine {
 
