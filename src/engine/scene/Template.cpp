@@ -11,8 +11,8 @@
 namespace engine {
 namespace {
 
-std::map<std::type_index, Template::AssetResolver>& Resolvers() {
-    static std::map<std::type_index, Template::AssetResolver> r;
+std::map<std::type_index, std::vector<Template::AssetResolver>>& Resolvers() {
+    static std::map<std::type_index, std::vector<Template::AssetResolver>> r;
     return r;
 }
 Template::TemplateResolver& TemplateLookup() {
@@ -192,7 +192,8 @@ private:
         if (!IsSceneType(type)) {
             auto it = Resolvers().find(std::type_index(*type));
             if (it == Resolvers().end()) Fail(node, fmt::format("no assets of this type can be named ('{}')", text));
-            Ref<Object> asset = it->second(text);
+            Ref<Object> asset;
+            for (auto r = it->second.rbegin(); r != it->second.rend() && !asset; ++r) asset = (*r)(text);
             if (!asset) Fail(node, fmt::format("unknown asset '{}'", text));
             return Value(asset);
         }
@@ -310,7 +311,12 @@ private:
 }  // namespace
 
 void Template::SetAssetResolver(const std::type_info& type, AssetResolver resolver) {
-    Resolvers()[std::type_index(type)] = std::move(resolver);
+    auto& chain = Resolvers()[std::type_index(type)];
+    if (!resolver) {
+        chain.clear();
+    } else {
+        chain.push_back(std::move(resolver));
+    }
 }
 
 void Template::SetTemplateResolver(TemplateResolver resolver) {

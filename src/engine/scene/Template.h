@@ -44,6 +44,7 @@ public:
     // Finds another template by name, for `use:`.
     using TemplateResolver = std::function<const Template*(std::string_view name)>;
 
+    // Resolvers of one type are asked newest first until one knows the key; none clears them.
     static void SetAssetResolver(const std::type_info& type, AssetResolver resolver);
     static void SetTemplateResolver(TemplateResolver resolver);
 
