@@ -12,6 +12,8 @@
 #include "engine/storage/Package.h"
 #include "engine/storage/Profile.h"
 #include "engine/storage/Settings.h"
+#include "engine/time/Random.h"
+#include "engine/window/App.h"
 #include "game/core/Modules.h"
 #include "standin/server/ApiServer.h"
 
@@ -70,5 +72,15 @@ int main(int argc, char** argv) {
         }
     }
     Modules::SetScoreServer(engine::BuildSettings::Get("score-url"));
-    return 0;
+    if (options.seed) engine::Random::InitState(*options.seed);
+
+    engine::App::Options app;
+    app.headless = options.headless;
+    app.frames = options.frames.value_or(-1);
+    app.screenshot = options.screenshot.string();
+    if (!engine::App::Start(app)) return 1;
+    int rc = engine::App::Run();
+    engine::App::Shutdown();
+    standinServer.Stop();
+    return rc;
 }
