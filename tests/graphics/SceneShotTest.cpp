@@ -1,16 +1,20 @@
-// The test scene from its template, run headless and saved as a picture that a person can look at:
-// Chinese rich text, a pressed button beside a plain one, a scroll view of rows and a falling sprite.
+// The test scene from its template, packed into a bundle file and loaded from it, run headless and
+// saved as a picture that a person can look at: Chinese rich text, a pressed button beside a plain
+// one, a scroll view of rows and a ball falling as a physics body.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 
 #include "TestArt.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Texture.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
-#include "engine/time/Routine.h"
+#include "engine/storage/Bundle.h"
+#include "engine/storage/BundleWriter.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
@@ -24,25 +28,6 @@ using namespace engine;
 
 namespace {
 
-// Moves its object down at a steady speed, one step a frame, as a routine.
-class Faller : public Component {
-    DESCRIBED(Faller, Component)
-public:
-    float speed = 3;  // world units a second
-
-protected:
-    void OnStart() override { StartRoutine(this, Fall()); }
-
-private:
-    Routine Fall() {
-        while (true) {
-            Vec3 p = transform().localPosition();
-            transform().SetLocalPosition(p - Vec3(0, speed * Time::deltaTime(), 0));
-            co_await NextFrame();
-        }
-    }
-};
-
 Vec2 Centre(SceneObject& o) {
     Rect r = UiWalk::ScreenRect(*o.rectTransform());
     return {r.x + r.width / 2, r.y + r.height / 2};
@@ -54,9 +39,7 @@ float Brightness(Color c) {
 
 }  // namespace
 
-DESCRIBE(Faller, speed)
-
-TEST(SceneShot, TemplateSceneRendersHeadlessWithPressedButtonScrollViewAndFallingSprite) {
+TEST(SceneShot, TemplateSceneFromABundleRendersWithPressedButtonScrollViewAndFallingBody) {
     App::Options options;
     options.headless = true;
     options.viewWidth = 540;
@@ -64,10 +47,21 @@ TEST(SceneShot, TemplateSceneRendersHeadlessWithPressedButtonScrollViewAndFallin
     ASSERT_TRUE(App::Start(options));
     testart::AddSprites();
     testart::InstallTemplates();
-    auto scene = Template::Parse(testart::ReadFile("tests/graphics/TestScene.yaml"), "TestScene.yaml");
+    std::string yaml = testart::ReadFile("tests/graphics/TestScene.yaml");
+    storage::BundleWriter writer;
+    writer.Add("Assets.BundleMaker.Prefab.View.TestScene.prefab", "template",
+               std::vector<uint8_t>(yaml.begin(), yaml.end()));
+    std::string bundleFile = std::string(PULPSTRIKE_BUILD_DIR) + "/graphics_test_scene.ab";
+    writer.WriteFile(bundleFile);
+    std::ifstream in(bundleFile, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto bundle = storage::Bundle::Open(bytes, "graphics_test_scene.ab");
+    auto asset = bundle->LoadAsset(bundle->MainName(), &typeid(Template));
+    auto* scene = dynamic_cast<Template*>(asset.get());
+    ASSERT_NE(scene, nullptr);
     SceneObject& root = Scene::Current().Instantiate(scene->Root());
     SceneObject& ball = root.transform().Find("Ball")->gameObject();
-    ball.AddComponent<Faller>();
+    ball.AddComponent<Rigidbody2D>();
     float startY = ball.transform().position().y;
     for (int i = 0; i < 20; ++i) App::RunFrame();
 
@@ -95,8 +89,10 @@ TEST(SceneShot, TemplateSceneRendersHeadlessWithPressedButtonScrollViewAndFallin
     };
     EXPECT_LT(Brightness(sample(pressed)), Brightness(sample(plain)) - 0.2f);
     EXPECT_GT(sample(plain).g, 0.6f);
-    // The sprite fell 31 frames at 3 units a second.
-    EXPECT_NEAR(ball.transform().position().y, startY - 3.0f * 31 / 60, 1e-3);
+    // The body fell for about half a second under gravity: g t^2 / 2 is about 1.3 units.
+    float fell = startY - ball.transform().position().y;
+    EXPECT_GT(fell, 1.0f);
+    EXPECT_LT(fell, 1.6f);
     // The release clicks.
     Input::InjectPointerUp(Centre(pressed));
     App::RunFrame();
