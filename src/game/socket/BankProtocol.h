@@ -2,8 +2,8 @@
 // The reply handler of the bank service: success and failure of a bank operation.
 #include "engine/reflect/Describe.h"
 #include "game/core/Singleton.h"
-#include "game/socket/ProtocolNamespaces.h"
 #include "game/socket/Packet.h"
+#include "game/socket/ProtocolNamespaces.h"
 
 namespace com::Drovik::Pardix::Services::Corvane {
 

@@ -90,7 +90,8 @@ void ByteBuffer::RaiseLength() {
 void ByteBuffer::PutByte(uint8_t by) {
     CheckIndex(CURRENT_POSITION);
     TEMP_BYTE_ARRAY[CURRENT_POSITION++] = by;
-    RaiseLength();
+    // One byte more, not up to the position: a byte put past the length counts once.
+    if (CURRENT_POSITION > CURRENT_LENGTH) ++CURRENT_LENGTH;
 }
 
 bool ByteBuffer::WriteNumber(int width, uint64_t value) {

@@ -52,8 +52,10 @@ public:
     // copies byte by byte up to the first that does not fit.
     void PushByteArray(std::span<const uint8_t> ByteArray, int srcOffset, int byteCount);
 
+    // The length grows by one when the position passes it.
     void PutByte(uint8_t by);
-    // Put numbers follow the order; with an order that is neither, they write nothing.
+    // Put numbers raise the length to the position and follow the order; with an order that is neither, they
+    // write nothing.
     void PutUInt16(uint16_t Num);
     void PutInt(uint32_t Num);
     void PutLong(int64_t Num);

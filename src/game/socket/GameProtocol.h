@@ -8,10 +8,10 @@
 
 #include "engine/reflect/Describe.h"
 #include "game/core/Singleton.h"
-#include "game/socket/ProtocolNamespaces.h"
 #include "game/socket/LobbyRecords.h"
 #include "game/socket/Packet.h"
 #include "game/socket/PlayerInfo.h"
+#include "game/socket/ProtocolNamespaces.h"
 #include "game/socket/WireGameRoom.h"
 #include "game/socket/WireLogonServer.h"
 #include "game/socket/WireServiceMessages.h"

@@ -39,6 +39,8 @@ public:
     // std::invalid_argument before anything is started. Always true.
     virtual bool StartConnect(const std::string& host, uint32_t port);
     bool Reconnect();
+    // True for a host that contains one of NetOptions::DomainSuffixList anywhere in it.
+    static bool NeedsLookup(const std::string& host);
 
     // Listeners are called in registration order; a listener registered twice is called twice.
     void Regiester(ISocketListener* o);
@@ -83,7 +85,6 @@ private:
     struct Service;
     using SessionPtr = std::shared_ptr<Session>;
 
-    static bool NeedsLookup(const std::string& host);
     void AsyncConnect(const SessionPtr& session, const std::string& address, uint32_t port);
     void OnLookup(const SessionPtr& session, const std::string& error, const std::vector<std::string>& addresses);
     void OnConnect(const SessionPtr& session, bool aborted, const std::string& error);

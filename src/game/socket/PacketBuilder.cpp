@@ -79,15 +79,15 @@ uint16_t PacketBuilder::SeedRandMap(uint16_t seed) const {
     return static_cast<uint16_t>(hold >> 16);
 }
 
-uint8_t PacketBuilder::MapSendByte(uint8_t cbData) {
-    uint8_t mapped = _sendByteMap[static_cast<uint8_t>(cbData + _sendRound)];
-    _sendRound += 3;
+uint8_t PacketBuilder::MapSendByte(const std::array<uint8_t, 256>& map, uint32_t& round, uint8_t cbData) {
+    uint8_t mapped = map[static_cast<uint8_t>(cbData + round)];
+    round += 3;
     return mapped;
 }
 
-uint8_t PacketBuilder::MapRecvByte(uint8_t cbData) {
-    uint8_t plain = static_cast<uint8_t>(_recvByteMap[cbData] - _recvRound);
-    _recvRound += 3;
+uint8_t PacketBuilder::MapRecvByte(const std::array<uint8_t, 256>& map, uint32_t& round, uint8_t cbData) {
+    uint8_t plain = static_cast<uint8_t>(map[cbData] - round);
+    round += 3;
     return plain;
 }
 
@@ -179,11 +179,15 @@ std::vector<uint8_t> PacketBuilder::Encrypt(std::span<const uint8_t> bytes) {
     std::memcpy(buf, bytes.data(), n);
     std::memset(buf + n, 0, pad);
 
+    // The offset lives in a local while the bytes are mapped: stores through the byte pointer could
+    // otherwise alias it and cost a reload per byte.
     uint8_t sum = 0;
+    uint32_t round = _sendRound;
     for (int i = kInfoSize; i < n; ++i) {
         sum = static_cast<uint8_t>(sum + buf[i]);
-        buf[i] = MapSendByte(buf[i]);
+        buf[i] = MapSendByte(_sendByteMap, round, buf[i]);
     }
+    _sendRound = round;
     buf[1] = static_cast<uint8_t>(-sum);
 
     uint32_t connectionKey = 0;
@@ -222,22 +226,26 @@ std::span<const uint8_t> PacketBuilder::Decrypt(std::span<const uint8_t> bytes) 
     std::memcpy(buf, bytes.data(), n);
     std::memset(buf + n, 0, pad);
 
+    uint32_t key = _recvXorKey;
     for (int at = kInfoSize; at < n + pad; at += 4) {
         if (pad != 0 && at + 4 == n + pad) {
             // The sender's zero pad bytes, as its XOR left them.
-            for (int i = 4 - pad; i < 4; ++i) buf[at + i] = static_cast<uint8_t>(_recvXorKey >> (8 * i));
+            for (int i = 4 - pad; i < 4; ++i) buf[at + i] = static_cast<uint8_t>(key >> (8 * i));
         }
         uint32_t word = LoadWord(buf + at);
         uint32_t next = NextKey(word);
-        StoreWord(buf + at, word ^ _recvXorKey);
-        _recvXorKey = next;
+        StoreWord(buf + at, word ^ key);
+        key = next;
     }
+    _recvXorKey = key;
 
     uint8_t sum = buf[1];
+    uint32_t round = _recvRound;
     for (int i = kInfoSize; i < n; ++i) {
-        buf[i] = MapRecvByte(buf[i]);
+        buf[i] = MapRecvByte(_recvByteMap, round, buf[i]);
         sum = static_cast<uint8_t>(sum + buf[i]);
     }
+    _recvRound = round;
     if (sum != 0) return {};
     return {buf, static_cast<size_t>(n)};
 }

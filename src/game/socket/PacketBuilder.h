@@ -33,8 +33,9 @@ public:
 
 private:
     uint16_t SeedRandMap(uint16_t seed) const;
-    uint8_t MapSendByte(uint8_t cbData);
-    uint8_t MapRecvByte(uint8_t cbData);
+    // A byte through a map at the rolling offset, which then moves on by 3.
+    static uint8_t MapSendByte(const std::array<uint8_t, 256>& map, uint32_t& round, uint8_t cbData);
+    static uint8_t MapRecvByte(const std::array<uint8_t, 256>& map, uint32_t& round, uint8_t cbData);
     // The key that follows an enciphered word.
     uint32_t NextKey(uint32_t word) const;
     uint32_t MakeConnectionKey() const;
