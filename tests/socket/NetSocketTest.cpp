@@ -151,8 +151,16 @@ INSTANTIATE_TEST_SUITE_P(Peers, NetSocketLoss,
                                                       c.Write(frame);
                                                       c.WaitClosed();
                                                   }},
-                                         LossCase{"PeerVanishes", false, [](PeerConnection& c) { c.Abort(); }},
-                                         LossCase{"PeerCloses", false, [](PeerConnection& c) { c.Close(); }}),
+                                         LossCase{"PeerVanishes", false,
+                                                  [](PeerConnection& c) {
+                                                      c.ReadFrame();
+                                                      c.Abort();
+                                                  }},
+                                         LossCase{"PeerCloses", false,
+                                                  [](PeerConnection& c) {
+                                                      c.ReadFrame();
+                                                      c.Close();
+                                                  }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NetSocket, APeerThatClosesIsLoggedAtErrorLevel) {

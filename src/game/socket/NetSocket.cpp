@@ -1,5 +1,11 @@
 #include "game/socket/NetSocket.h"
 
+// Asio's handler fences draw a warning under the thread sanitizer, which does not model fences; the
+// socket's state is shared through locks, which it does.
+#if defined(__SANITIZE_THREAD__)
+#pragma GCC diagnostic ignored "-Wtsan"
+#endif
+
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
@@ -58,10 +64,10 @@ struct NetSocket::Service {
     }
 };
 
-// One connection from StartConnect to its end. Completions of an ended session change nothing that
-// a later session uses.
-struct NetSocket::Session {
-    explicit Session(asio::io_context& io, uint32_t port) : resolver(io), port(port) {}
+// One connection from StartConnect to its end. Completions of an ended link change nothing that
+// a later link uses.
+struct NetSocket::Link {
+    explicit Link(asio::io_context& io, uint32_t port) : resolver(io), port(port) {}
 
     // Every call on the resolver and the socket holds this lock, and takes no other under it.
     std::mutex asioLock;
@@ -69,7 +75,7 @@ struct NetSocket::Session {
     std::optional<tcp::socket> socket;
     uint32_t port;
     std::atomic<bool> connected{false};
-    // Set first when the session is dropped or closed, so that a send blocked on it gives up.
+    // Set first when the link is dropped or closed, so that a send blocked on it gives up.
     std::atomic<bool> endedFlag{false};
     // Guarded by the receive queue's lock: no more frames or Connected from it once ended, and no
     // event at all once superseded (closed by the owner or replaced by a new connection).
@@ -91,15 +97,15 @@ NetSocket::NetSocket(int id, std::unique_ptr<IPacketBuilder> builder)
     : ID(id), service(std::make_unique<Service>()), _packetBuilder(std::move(builder)) {}
 
 NetSocket::~NetSocket() {
-    SessionPtr session;
+    LinkPtr link;
     {
         std::lock_guard lock(lockObj);
-        session = current;
+        link = current;
     }
-    if (session) {
-        Supersede(session);
+    if (link) {
+        Supersede(link);
         std::lock_guard lock(lockObj);
-        Shutdown(session);
+        Shutdown(link);
     }
     service->Stop();
     current.reset();
@@ -117,7 +123,7 @@ bool NetSocket::NeedsLookup(const std::string& host) {
 }
 
 bool NetSocket::StartConnect(const std::string& host, uint32_t port) {
-    SessionPtr previous;
+    LinkPtr previous;
     bool hadSocket = false;
     {
         std::lock_guard lock(lockObj);
@@ -145,25 +151,25 @@ bool NetSocket::StartConnect(const std::string& host, uint32_t port) {
         address = asio::ip::make_address(host, ec);
         if (ec) throw std::invalid_argument("host is neither an address nor a name to look up: " + host);
     }
-    auto session = std::make_shared<Session>(service->io, port);
+    auto link = std::make_shared<Link>(service->io, port);
     {
         std::lock_guard lock(lockObj);
-        current = session;
+        current = link;
     }
     if (!lookup) {
-        AsyncConnect(session, address.to_string(), port);
+        AsyncConnect(link, address.to_string(), port);
         return true;
     }
-    std::lock_guard lock(session->asioLock);
-    session->resolver.async_resolve(host, "",
-                                    [this, session](const std::error_code& error, tcp::resolver::results_type results) {
-                                        std::vector<std::string> addresses;
-                                        if (!error)
-                                            for (const auto& entry : results)
-                                                addresses.push_back(entry.endpoint().address().to_string());
-                                        if (error == asio::error::operation_aborted) return;
-                                        OnLookup(session, error ? error.message() : std::string(), addresses);
-                                    });
+    std::lock_guard lock(link->asioLock);
+    link->resolver.async_resolve(host, "",
+                                 [this, link](const std::error_code& error, tcp::resolver::results_type results) {
+                                     std::vector<std::string> addresses;
+                                     if (!error)
+                                         for (const auto& entry : results)
+                                             addresses.push_back(entry.endpoint().address().to_string());
+                                     if (error == asio::error::operation_aborted) return;
+                                     OnLookup(link, error ? error.message() : std::string(), addresses);
+                                 });
     return true;
 }
 
@@ -171,104 +177,103 @@ bool NetSocket::Reconnect() {
     return StartConnect(ServerHost(), ServerPort());
 }
 
-void NetSocket::OnLookup(const SessionPtr& session, const std::string& error,
-                         const std::vector<std::string>& addresses) {
+void NetSocket::OnLookup(const LinkPtr& link, const std::string& error, const std::vector<std::string>& addresses) {
     if (!error.empty()) {
         Logger::Net.Log(error);
-        OnSocketDisconnect(session);
+        OnSocketDisconnect(link);
         return;
     }
     Logger::Net.Log("获取回调 getHostCallback.  len:" + std::to_string(addresses.size()) +
                     "，    ip:" + (addresses.empty() ? std::string() : addresses.front()));
-    if (!addresses.empty()) AsyncConnect(session, addresses.front(), session->port);
+    if (!addresses.empty()) AsyncConnect(link, addresses.front(), link->port);
 }
 
-void NetSocket::AsyncConnect(const SessionPtr& session, const std::string& address, uint32_t port) {
+void NetSocket::AsyncConnect(const LinkPtr& link, const std::string& address, uint32_t port) {
     Logger::Net.Log("异步连接AsyncConnect:" + address + "，  port:" + std::to_string(port));
     try {
         std::lock_guard lock(lockObj);
-        if (current != session || session->endedFlag) return;
-        std::lock_guard asioLock(session->asioLock);
-        if (!session->socket) {
+        if (current != link || link->endedFlag) return;
+        std::lock_guard asioLock(link->asioLock);
+        if (!link->socket) {
             tcp::socket socket(service->io);
             socket.open(tcp::v4());
             socket.set_option(asio::socket_base::linger(false, 0));
             socket.set_option(asio::socket_base::receive_buffer_size(kRecvBufferSize));
             socket.set_option(tcp::no_delay(true));
-            session->socket.emplace(std::move(socket));
+            link->socket.emplace(std::move(socket));
         }
         auto ip = asio::ip::make_address(address);
         if (!ip.is_v4()) throw std::invalid_argument("the socket is IPv4 and cannot reach " + address);
         if (port > 0xFFFF) throw std::invalid_argument("port " + std::to_string(port) + " out of range");
         tcp::endpoint endpoint(ip, static_cast<uint16_t>(port));
-        session->socket->async_connect(endpoint, [this, session](const std::error_code& error) {
-            OnConnect(session, error == asio::error::operation_aborted, error ? error.message() : std::string());
+        link->socket->async_connect(endpoint, [this, link](const std::error_code& error) {
+            OnConnect(link, error == asio::error::operation_aborted, error ? error.message() : std::string());
         });
     } catch (const std::exception& e) {
         Logger::Net.LogException(e);
     }
 }
 
-void NetSocket::OnConnect(const SessionPtr& session, bool aborted, const std::string& error) {
+void NetSocket::OnConnect(const LinkPtr& link, bool aborted, const std::string& error) {
     Logger::Net.Log("连接回调  connectCallback");
-    if (aborted || session->endedFlag) return;
+    if (aborted || link->endedFlag) return;
     if (!error.empty()) {
         Logger::Net.Log(error);
-        OnSocketDisconnect(session);
+        OnSocketDisconnect(link);
         return;
     }
-    session->connected = true;
+    link->connected = true;
     {
         std::lock_guard lock(packetLock);
-        if (session->ended) return;
+        if (link->ended) return;
         PushInternalMsg(Packet::Connected);
     }
-    BeginReceive(session);
+    BeginReceive(link);
 }
 
-void NetSocket::BeginReceive(const SessionPtr& session) {
+void NetSocket::BeginReceive(const LinkPtr& link) {
     try {
-        std::lock_guard lock(session->asioLock);
-        if (session->endedFlag || !session->socket || !session->socket->is_open()) return;
-        auto free = asio::buffer(session->_byteRecvBuffer.data() + session->_recvBufferSize,
-                                 kRecvBufferSize - session->_recvBufferSize);
-        session->socket->async_read_some(free, [this, session](const std::error_code& error, size_t bytes) {
-            OnReceive(session, error == asio::error::operation_aborted, error == asio::error::eof,
+        std::lock_guard lock(link->asioLock);
+        if (link->endedFlag || !link->socket || !link->socket->is_open()) return;
+        auto free =
+            asio::buffer(link->_byteRecvBuffer.data() + link->_recvBufferSize, kRecvBufferSize - link->_recvBufferSize);
+        link->socket->async_read_some(free, [this, link](const std::error_code& error, size_t bytes) {
+            OnReceive(link, error == asio::error::operation_aborted, error == asio::error::eof,
                       error && error != asio::error::eof ? error.message() : std::string(), bytes);
         });
     } catch (const std::exception& e) {
         Logger::Net.LogException(e);
-        OnSocketDisconnect(session);
+        OnSocketDisconnect(link);
     }
 }
 
-void NetSocket::OnReceive(const SessionPtr& session, bool aborted, bool closedByPeer, const std::string& error,
+void NetSocket::OnReceive(const LinkPtr& link, bool aborted, bool closedByPeer, const std::string& error,
                           size_t bytes) {
-    if (aborted || session->endedFlag) return;
+    if (aborted || link->endedFlag) return;
     if (!error.empty()) {
         Logger::Net.Log(error);
-        OnSocketDisconnect(session);
+        OnSocketDisconnect(link);
         return;
     }
     if (closedByPeer || bytes == 0) {
         engine::Log::Error(kReconnectLine);
-        OnSocketDisconnect(session);
+        OnSocketDisconnect(link);
         return;
     }
-    session->_recvBufferSize += static_cast<int>(bytes);
+    link->_recvBufferSize += static_cast<int>(bytes);
     _lastRecvTime = Tick();
 
     FrameResult::Kind last = FrameResult::NotEnough;
     std::string badFrame;
     {
         std::lock_guard lock(packetLock);
-        if (session->ended) return;
-        uint8_t* buffer = session->_byteRecvBuffer.data();
+        if (link->ended) return;
+        uint8_t* buffer = link->_byteRecvBuffer.data();
         int used = 0;
         for (;;) {
             FrameResult frame;
             try {
-                int left = session->_recvBufferSize - used;
+                int left = link->_recvBufferSize - used;
                 frame = _packetBuilder->FromBytes(std::span(buffer + used, left), left, true);
             } catch (const std::exception& e) {
                 frame.kind = FrameResult::Bad;
@@ -284,19 +289,19 @@ void NetSocket::OnReceive(const SessionPtr& session, bool aborted, bool closedBy
             _packetlist.push_back(std::move(frame.packet));
         }
         if (used > 0) {
-            std::memmove(buffer, buffer + used, session->_recvBufferSize - used);
-            session->_recvBufferSize -= used;
+            std::memmove(buffer, buffer + used, link->_recvBufferSize - used);
+            link->_recvBufferSize -= used;
         }
     }
     if (last == FrameResult::Bad) {
         Logger::Net.Log("bad frame: " + badFrame);
-        OnSocketDisconnect(session);
-    } else if (session->_recvBufferSize >= kRecvBufferSize) {
+        OnSocketDisconnect(link);
+    } else if (link->_recvBufferSize >= kRecvBufferSize) {
         // A frame longer than the buffer can never complete.
         engine::Log::Error(kReconnectLine);
-        OnSocketDisconnect(session);
+        OnSocketDisconnect(link);
     } else {
-        BeginReceive(session);
+        BeginReceive(link);
     }
 }
 
@@ -308,17 +313,17 @@ void NetSocket::PushInternalMsg(Packet::enInternalMsgType type) {
     _packetlist.push_back(std::move(packet));
 }
 
-void NetSocket::OnSocketDisconnect(const SessionPtr& session) {
+void NetSocket::OnSocketDisconnect(const LinkPtr& link) {
     Logger::Net.Log("OnSocketDisconnect");
-    session->endedFlag = true;
+    link->endedFlag = true;
     {
         std::lock_guard lock(packetLock);
-        if (session->superseded) return;
-        session->ended = true;
+        if (link->superseded) return;
+        link->ended = true;
     }
     {
         std::lock_guard lock(lockObj);
-        Shutdown(session);
+        Shutdown(link);
     }
     {
         std::lock_guard lock(sendLock);
@@ -327,29 +332,29 @@ void NetSocket::OnSocketDisconnect(const SessionPtr& session) {
     _lastRecvTime = 0;
     _lastSendTime = 0;
     std::lock_guard lock(packetLock);
-    if (!session->superseded) PushInternalMsg(Packet::Disconnected);
+    if (!link->superseded) PushInternalMsg(Packet::Disconnected);
 }
 
-void NetSocket::Supersede(const SessionPtr& session) {
-    session->endedFlag = true;
+void NetSocket::Supersede(const LinkPtr& link) {
+    link->endedFlag = true;
     std::lock_guard lock(packetLock);
-    session->ended = true;
-    session->superseded = true;
+    link->ended = true;
+    link->superseded = true;
 }
 
-void NetSocket::Shutdown(const SessionPtr& session) {
+void NetSocket::Shutdown(const LinkPtr& link) {
     std::lock_guard lock(lockObj);
-    if (current != session || session->shut) return;
-    session->shut = true;
-    // The session has ended, so no frame of it is being deciphered now.
+    if (current != link || link->shut) return;
+    link->shut = true;
+    // The link has ended, so no frame of it is being deciphered now.
     _packetBuilder->Reset();
-    std::lock_guard asioLock(session->asioLock);
+    std::lock_guard asioLock(link->asioLock);
     std::error_code ec;
-    session->resolver.cancel();
-    if (session->socket && session->socket->is_open()) {
-        session->socket->shutdown(tcp::socket::shutdown_both, ec);
+    link->resolver.cancel();
+    if (link->socket && link->socket->is_open()) {
+        link->socket->shutdown(tcp::socket::shutdown_both, ec);
         if (ec && ec != asio::error::not_connected) Logger::Net.Log(ec.message());
-        session->socket->close(ec);
+        link->socket->close(ec);
         if (ec) Logger::Net.Log(ec.message());
     }
 }
@@ -413,17 +418,17 @@ void NetSocket::send(std::unique_ptr<Packet> packet) {
     if (!packet) return;
     try {
         std::lock_guard lock(lockObj);
-        SessionPtr session = current;
-        if (!session || session->endedFlag) throw std::runtime_error("no socket to send on");
+        LinkPtr link = current;
+        if (!link || link->endedFlag) throw std::runtime_error("no socket to send on");
         auto frame = std::make_shared<std::vector<uint8_t>>(_packetBuilder->ToBytes(*packet));
-        std::lock_guard asioLock(session->asioLock);
-        if (!session->socket || !session->socket->is_open()) throw std::runtime_error("no socket to send on");
-        asio::async_write(*session->socket, asio::buffer(*frame),
-                          [this, session, frame](const std::error_code& error, size_t) {
+        std::lock_guard asioLock(link->asioLock);
+        if (!link->socket || !link->socket->is_open()) throw std::runtime_error("no socket to send on");
+        asio::async_write(*link->socket, asio::buffer(*frame),
+                          [this, link, frame](const std::error_code& error, size_t) {
                               if (!error) return;
-                              if (error == asio::error::operation_aborted || session->endedFlag) return;
+                              if (error == asio::error::operation_aborted || link->endedFlag) return;
                               Logger::Net.Log(error.message());
-                              OnSocketDisconnect(session);
+                              OnSocketDisconnect(link);
                           });
     } catch (const std::exception& e) {
         Logger::Net.LogException(e);
@@ -431,10 +436,10 @@ void NetSocket::send(std::unique_ptr<Packet> packet) {
     NetPacketPool::DropPacket(std::move(packet));
 }
 
-size_t NetSocket::BlockingSend(Session& session, std::span<const uint8_t> frame) {
+size_t NetSocket::BlockingSend(Link& link, std::span<const uint8_t> frame) {
     // The socket lock is held, so the descriptor cannot be closed under this send.
-    int fd = session.Descriptor();
-    if (fd < 0 || session.endedFlag) throw std::runtime_error("no socket to send on");
+    int fd = link.Descriptor();
+    if (fd < 0 || link.endedFlag) throw std::runtime_error("no socket to send on");
     size_t sent = 0;
     while (sent < frame.size()) {
         ssize_t n = ::send(fd, frame.data() + sent, frame.size() - sent, MSG_NOSIGNAL);
@@ -444,7 +449,7 @@ size_t NetSocket::BlockingSend(Session& session, std::span<const uint8_t> frame)
         }
         if (n < 0 && errno == EINTR) continue;
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            if (session.endedFlag) return sent;
+            if (link.endedFlag) return sent;
             pollfd pfd{fd, POLLOUT, 0};
             ::poll(&pfd, 1, kSendPollMilliseconds);
             continue;
@@ -465,9 +470,9 @@ void NetSocket::DoSend() {
             std::lock_guard socketLock(lockObj);
             try {
                 std::vector<uint8_t> frame = _packetBuilder->ToBytes(*packet);
-                SessionPtr session = current;
-                if (!session) throw std::runtime_error("no socket to send on");
-                if (BlockingSend(*session, frame) < frame.size()) OnSocketDisconnect(session);
+                LinkPtr link = current;
+                if (!link) throw std::runtime_error("no socket to send on");
+                if (BlockingSend(*link, frame) < frame.size()) OnSocketDisconnect(link);
             } catch (const std::exception& e) {
                 Logger::Net.LogException(e);
             }
@@ -524,15 +529,15 @@ void NetSocket::HandlePacket(Packet&) {}
 void NetSocket::Close() {
     Logger::Net.Log("Close Socket. IP:" + serverHost + " Port:" + std::to_string(serverPort));
     DoSend();
-    SessionPtr session;
+    LinkPtr link;
     {
         std::lock_guard lock(lockObj);
-        session = current;
+        link = current;
     }
-    if (!session) return;
-    Supersede(session);
+    if (!link) return;
+    Supersede(link);
     std::lock_guard lock(lockObj);
-    Shutdown(session);
+    Shutdown(link);
 }
 
 bool NetSocket::CheckSocketConnected() {

@@ -81,22 +81,22 @@ protected:
     uint32_t _lostCount = 0;
 
 private:
-    struct Session;
+    struct Link;
     struct Service;
-    using SessionPtr = std::shared_ptr<Session>;
+    using LinkPtr = std::shared_ptr<Link>;
 
-    void AsyncConnect(const SessionPtr& session, const std::string& address, uint32_t port);
-    void OnLookup(const SessionPtr& session, const std::string& error, const std::vector<std::string>& addresses);
-    void OnConnect(const SessionPtr& session, bool aborted, const std::string& error);
-    void BeginReceive(const SessionPtr& session);
-    void OnReceive(const SessionPtr& session, bool aborted, bool closedByPeer, const std::string& error, size_t bytes);
-    void OnSocketDisconnect(const SessionPtr& session);
-    // Ends a session for good: no event of it will reach the listeners.
-    void Supersede(const SessionPtr& session);
-    void Shutdown(const SessionPtr& session);
+    void AsyncConnect(const LinkPtr& link, const std::string& address, uint32_t port);
+    void OnLookup(const LinkPtr& link, const std::string& error, const std::vector<std::string>& addresses);
+    void OnConnect(const LinkPtr& link, bool aborted, const std::string& error);
+    void BeginReceive(const LinkPtr& link);
+    void OnReceive(const LinkPtr& link, bool aborted, bool closedByPeer, const std::string& error, size_t bytes);
+    void OnSocketDisconnect(const LinkPtr& link);
+    // Ends a link for good: no event of it will reach the listeners.
+    void Supersede(const LinkPtr& link);
+    void Shutdown(const LinkPtr& link);
     void PushInternalMsg(Packet::enInternalMsgType type);
     void DoSend();
-    size_t BlockingSend(Session& session, std::span<const uint8_t> frame);
+    size_t BlockingSend(Link& link, std::span<const uint8_t> frame);
     void DoDispatch();
     void Dispatch(Packet& packet);
 
@@ -110,7 +110,7 @@ private:
     std::vector<ISocketListener*> _listenerList;
     uint64_t listenerVersion = 0;
     // The connection being made or held (guarded by the socket lock); none while idle.
-    SessionPtr current;
+    LinkPtr current;
     std::string serverHost;
     uint32_t serverPort = 0;
 };
