@@ -287,6 +287,7 @@ void NetSocket::OnReceive(const LinkPtr& link, bool aborted, bool closedByPeer, 
             used += static_cast<int>(frame.packet->Size);
             ++_recvPacketCount;
             _packetlist.push_back(std::move(frame.packet));
+            packetsQueued = _packetlist.size();
         }
         if (used > 0) {
             std::memmove(buffer, buffer + used, link->_recvBufferSize - used);
@@ -311,6 +312,7 @@ void NetSocket::PushInternalMsg(Packet::enInternalMsgType type) {
     packet->MainCmd = type;
     std::lock_guard lock(packetLock);
     _packetlist.push_back(std::move(packet));
+    packetsQueued = _packetlist.size();
 }
 
 void NetSocket::OnSocketDisconnect(const LinkPtr& link) {
@@ -328,6 +330,7 @@ void NetSocket::OnSocketDisconnect(const LinkPtr& link) {
     {
         std::lock_guard lock(sendLock);
         _sendList.clear();
+        sendsQueued = 0;
     }
     _lastRecvTime = 0;
     _lastSendTime = 0;
@@ -387,6 +390,7 @@ void NetSocket::SendData(std::unique_ptr<Packet> packet) {
     }
     std::lock_guard lock(sendLock);
     _sendList.push_back(std::move(packet));
+    sendsQueued = _sendList.size();
 }
 
 void NetSocket::SendData(uint32_t mainCmd, uint32_t subCmd, int32_t handleCode, std::vector<uint8_t> dataBuffer) {
@@ -401,6 +405,7 @@ void NetSocket::SendData(uint32_t mainCmd, uint32_t subCmd, int32_t handleCode, 
     packet->Data = std::move(dataBuffer);
     std::lock_guard lock(sendLock);
     _sendList.push_back(std::move(packet));
+    sendsQueued = _sendList.size();
 }
 
 void NetSocket::SendData(std::span<const uint8_t> wByteBuffer, int len) {
@@ -412,6 +417,7 @@ void NetSocket::SendData(std::span<const uint8_t> wByteBuffer, int len) {
     if (frame.kind != FrameResult::Framed) return;
     std::lock_guard lock(sendLock);
     _sendList.push_back(std::move(frame.packet));
+    sendsQueued = _sendList.size();
 }
 
 void NetSocket::send(std::unique_ptr<Packet> packet) {
@@ -461,11 +467,14 @@ size_t NetSocket::BlockingSend(Link& link, std::span<const uint8_t> frame) {
 }
 
 void NetSocket::DoSend() {
+    // An idle drain takes no lock, so that it does not hold up the worker threads.
+    if (sendsQueued == 0) return;
     std::lock_guard lock(sendLock);
     // One at a time from the front: a drop while sending empties the queue, and the loop ends.
     while (!_sendList.empty()) {
         std::unique_ptr<Packet> packet = std::move(_sendList.front());
         _sendList.pop_front();
+        sendsQueued = _sendList.size();
         {
             std::lock_guard socketLock(lockObj);
             try {
@@ -482,10 +491,12 @@ void NetSocket::DoSend() {
 }
 
 void NetSocket::DoDispatch() {
+    if (packetsQueued == 0) return;
     std::lock_guard lock(packetLock);
     // Packets queued by a listener's own call wait for the next drain.
     std::deque<std::unique_ptr<Packet>> batch;
     batch.swap(_packetlist);
+    packetsQueued = 0;
     for (auto& packet : batch) {
         try {
             Dispatch(*packet);

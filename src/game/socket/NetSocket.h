@@ -107,6 +107,9 @@ private:
     std::recursive_mutex sendLock;
     std::deque<std::unique_ptr<Packet>> _packetlist;
     std::deque<std::unique_ptr<Packet>> _sendList;
+    // The queues' lengths, written under their locks and read without, by the drain.
+    std::atomic<size_t> packetsQueued{0};
+    std::atomic<size_t> sendsQueued{0};
     std::vector<ISocketListener*> _listenerList;
     uint64_t listenerVersion = 0;
     // The connection being made or held (guarded by the socket lock); none while idle.

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <thread>
 
 #include "LoopbackPeer.h"
 #include "PeerCipher.h"
@@ -135,7 +136,10 @@ void NetSocketRoundTrip(benchmark::State& state, bool encrypted) {
     for (auto _ : state) {
         int expected = socket.received + 1;
         socket.SendData(3, static_cast<uint32_t>(++i), 0, std::vector<uint8_t>(kPayload, 7));
-        while (socket.received < expected && listener.connected) socket.Update();
+        while (socket.received < expected && listener.connected) {
+            socket.Update();
+            std::this_thread::yield();
+        }
     }
     stop = true;
     socket.Close();
