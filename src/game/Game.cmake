@@ -1,6 +1,7 @@
 # The socket client is its own library: it needs only the core and the engine.
 file(GLOB_RECURSE socket_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/socket/*.cpp)
-add_library(game_socket STATIC ${socket_sources} ${CMAKE_SOURCE_DIR}/src/engine/Empty.cpp)
+# Of the core, the socket client needs only the module logger.
+add_library(game_socket STATIC ${socket_sources} ${CMAKE_CURRENT_LIST_DIR}/core/Logger.cpp)
 target_include_directories(game_socket PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(game_socket PUBLIC engine)
 

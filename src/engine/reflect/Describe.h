@@ -10,6 +10,7 @@
 // A member is a field, a method, a static field or a static function. An overloaded method is
 // written as (name, signature). The description serves at compile time (ForEachMember) and at run
 // time (InfoOf<T>() and the Registry, filled before main).
+#include <array>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
@@ -437,8 +438,15 @@ private:
         using type = Base;                                         \
     };
 
-// At namespace scope (global): the description of C.
-#define DESCRIBE(C, ...)                                                                                \
+// At namespace scope (global): the description of C, registered before main.
+#define DESCRIBE(C, ...)                                                              \
+    DESCRIBE_UNREGISTERED(C, __VA_ARGS__)                                             \
+    [[maybe_unused]] static const bool REFLECT_CAT(reflectRegistered_, __COUNTER__) = \
+        ::engine::reflect::RegisterDescription<C>();
+// As DESCRIBE, without the registration: for headers that many files include, where registering in
+// every file costs much compile time. Register the class once, in one source file, with
+// RegisterDescription<C>(); InfoOf<C>() works either way.
+#define DESCRIBE_UNREGISTERED(C, ...)                                                                   \
     template <>                                                                                         \
     struct engine::reflect::Description<C> {                                                            \
         static constexpr std::string_view kName = ::engine::reflect::ShortName(#C);                     \
@@ -448,7 +456,39 @@ private:
         static void AddMembers([[maybe_unused]] ::engine::reflect::ClassInfo& info) {                   \
             REFLECT_FOR_EACH(REFLECT_ADD_ENTRY, C, __VA_ARGS__)                                         \
         }                                                                                               \
-    };                                                                                                  \
-    [[maybe_unused]] static const bool REFLECT_CAT(reflectRegistered_, __COUNTER__) =                   \
-        ::engine::reflect::RegisterDescription<C>();
+    };
 #define REFLECT_TUPLE_WRAP(C, x) , std::make_tuple(::engine::reflect::MakeMember<C>(REFLECT_NAME(x), REFLECT_PTR(C, x)))
+
+namespace engine::reflect::detail {
+// "Singleton" and "GameProtocol" -> "Singleton<GameProtocol>", kept in static storage.
+template <size_t N>
+constexpr std::array<char, N> JoinTemplateName(std::string_view tmpl, std::string_view arg) {
+    std::array<char, N> out{};
+    size_t at = 0;
+    for (char c : tmpl) out[at++] = c;
+    out[at++] = '<';
+    for (char c : arg) out[at++] = c;
+    out[at++] = '>';
+    return out;
+}
+}  // namespace engine::reflect::detail
+
+// At namespace scope (global): the description of every instance of a class template with one type
+// parameter, whose argument is itself described. An instance is named "Template<Argument>" and is
+// registered with RegisterDescription<Template<Argument>>() where it is used.
+#define DESCRIBE_TEMPLATE(Tmpl, ...)                                                                          \
+    template <class T>                                                                                        \
+    struct engine::reflect::Description<Tmpl<T>> {                                                            \
+        static constexpr std::string_view kTemplate = ::engine::reflect::ShortName(#Tmpl);                    \
+        static constexpr auto kStorage =                                                                      \
+            ::engine::reflect::detail::JoinTemplateName<kTemplate.size() +                                    \
+                                                        ::engine::reflect::Description<T>::kName.size() + 2>( \
+                kTemplate, ::engine::reflect::Description<T>::kName);                                         \
+        static constexpr std::string_view kName{kStorage.data(), kStorage.size()};                            \
+        static constexpr auto Members() {                                                                     \
+            return std::tuple_cat(std::tuple<>() REFLECT_FOR_EACH(REFLECT_TUPLE_WRAP, Tmpl<T>, __VA_ARGS__)); \
+        }                                                                                                     \
+        static void AddMembers([[maybe_unused]] ::engine::reflect::ClassInfo& info) {                         \
+            REFLECT_FOR_EACH(REFLECT_ADD_ENTRY, Tmpl<T>, __VA_ARGS__)                                         \
+        }                                                                                                     \
+    };
