@@ -256,23 +256,30 @@ TEST(NetSocket, ListenersMaySendCloseAndReconnectFromTheirCalls) {
     peer.Serve([&](PeerConnection& c) {
         if (auto frame = c.ReadFrame()) first = *frame;
     });
-    RecordingSocket socket;
-    RecordingListener listener;
-    listener.onConnected = [](NetSocket& s) { s.SendData(3, 4, 0, {}); };
-    ASSERT_TRUE(Connect(socket, listener, peer.Port()));
-    socket.Update();
-    peer.Join();
-    EXPECT_EQ(first, Bytes({0x77, 0, 8, 0, 3, 0, 4, 0}));
-    // The peer has gone: the listener reconnects to a second peer from its disconnect call.
+    // Every handler is in place before the first drain: the peer may be gone by then already.
     LoopbackPeer second;
     second.Serve([](PeerConnection& c) { c.WaitClosed(); });
-    listener.onConnected = [](NetSocket& s) { s.Close(); };
+    RecordingSocket socket;
+    RecordingListener listener;
+    int connects = 0;
+    listener.onConnected = [&](NetSocket& s) {
+        if (++connects == 1) {
+            s.SendData(3, 4, 0, {});
+        } else {
+            s.Close();
+        }
+    };
+    // The first peer goes away: the listener reconnects to the second from its disconnect call.
     listener.onDisconnected = [&](NetSocket& s) {
         listener.onDisconnected = nullptr;
         s.StartConnect(kLoopback, second.Port());
     };
+    socket.Regiester(&listener);
+    socket.StartConnect(kLoopback, peer.Port());
     ASSERT_TRUE(Pump(socket, [&] { return listener.Count("connected") == 2; }));
+    peer.Join();
     PumpFor(socket, 100);
+    EXPECT_EQ(first, Bytes({0x77, 0, 8, 0, 3, 0, 4, 0}));
     EXPECT_EQ(listener.events, (std::vector<std::string>{"connected", "disconnected", "connected"}));
     EXPECT_FALSE(socket.CheckSocketConnected());
 }
