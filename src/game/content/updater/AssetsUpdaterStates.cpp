@@ -1,0 +1,199 @@
+// The update routine and the routine of each of its states.
+#include <fmt/format.h>
+
+#include <filesystem>
+
+#include "engine/scene/Log.h"
+#include "engine/storage/SafePath.h"
+#include "game/content/updater/AssetsUpdater.h"
+#include "game/content/updater/FileHelper.h"
+#include "game/content/updater/PathResolver.h"
+
+namespace game::bundlekit {
+namespace fs = std::filesystem;
+
+StepRoutine AssetsUpdater::UpdateRoutine() {
+    for (int s = static_cast<int>(State::Preprocess); s <= static_cast<int>(State::Dispose); ++s) {
+        auto state = static_cast<State>(s);
+        UpdateState(state);
+        ThrowIfStopped();
+        auto step = RunState(state);
+        co_await step;
+    }
+    UpdateState(errorCode != ErrorCode::None ? State::Failed : State::Completed);
+    ThrowIfStopped();
+    isDone = true;
+    RaiseDone();
+}
+
+StepRoutine AssetsUpdater::RunState(State state) {
+    switch (state) {
+        case State::Preprocess:
+            return StartPreprocess();
+        case State::Initialize:
+            return StartInitialize();
+        case State::VerifyUrl:
+            return StartVerifyUrl();
+        case State::DownloadMainConfig:
+            return StartDownloadMainConfig();
+        case State::UpdateAssetBundle:
+            return StartUpdateAssetBundle();
+        case State::CopyCacheFile:
+            return StartCopyCacheFile();
+        case State::Dispose:
+            return StartDispose();
+        default:
+            return StepRoutine();
+    }
+}
+
+StepRoutine AssetsUpdater::StartPreprocess() {
+    fs::create_directories(PathResolver::PATH());
+    const std::string manifestName = PathResolver::RESOURCES_MANIFEST_FILE_NAME;
+    if (fs::exists(PathResolver::GetFileFullName(manifestName))) {
+        std::string packagedCopy = PathResolver::GetCacheFileFullName(manifestName);
+        auto copy = FileHelper::CopyPackagedFileToFile(PathResolver::GetInitialFileFullName(manifestName), packagedCopy);
+        co_await copy;
+        auto packaged = PathResolver::LoadResourceManifestByPath(packagedCopy);
+        if (!packaged) {
+            Error(ErrorCode::LoadResourcesMainFestFailed, "Initial path don't containsResourcesManifest.cfg!");
+            co_return;
+        }
+        auto installed = PathResolver::LoadResourceManifest();
+        bool needCopy = !installed || installed->data.version < packaged->data.version;
+        std::error_code ignored;
+        fs::remove(packagedCopy, ignored);
+        if (!needCopy) co_return;
+    }
+
+    for (const auto& name : PathResolver::MAIN_CONFIG_NAME_ARRAY()) {
+        auto copy = PathResolver::CopyInitialFileFile(name);
+        co_await copy;
+    }
+    auto manifest = PathResolver::LoadResourceManifest();
+    if (!manifest) {
+        Error(ErrorCode::PreprocessError, "Can't load ResourcesManifes File");
+        co_return;
+    }
+    for (const auto& [key, entry] : manifest->data.assetbundles) {
+        if (!entry.isNative) continue;
+        if (!engine::storage::SafePath::IsPlainRelative(entry.assetBundleName)) {
+            engine::Log::Warning(fmt::format("AssetBundleName is invalid : {}", entry.assetBundleName));
+            continue;
+        }
+        fs::create_directories(fs::path(PathResolver::GetFileFullName(entry.assetBundleName)).parent_path());
+        auto copy = PathResolver::CopyInitialFileFile(entry.assetBundleName);
+        co_await copy;
+    }
+}
+
+StepRoutine AssetsUpdater::StartInitialize() {
+    if (errorCode != ErrorCode::None) co_return;
+    UpdateCompleteValue(0, 1);
+    ThrowIfStopped();
+    fs::create_directories(PathResolver::CACHE_PATH());
+    UpdateCompleteValue(1, 1);
+    ThrowIfStopped();
+    co_await NextFrame{};
+}
+
+StepRoutine AssetsUpdater::StartVerifyUrl() {
+    if (errorCode != ErrorCode::None) co_return;
+    UpdateCompleteValue(0, 1);
+    ThrowIfStopped();
+    for (auto& url : m_Urls) url = PathResolver::CalcAssetBundleDownloadURL(url);
+    m_CurUrl = m_Urls.front();
+    UpdateCompleteValue(1, 1);
+    ThrowIfStopped();
+}
+
+StepRoutine AssetsUpdater::StartDownloadMainConfig() {
+    if (errorCode != ErrorCode::None) co_return;
+    const auto& names = PathResolver::MAIN_CONFIG_NAME_ARRAY();
+    for (size_t i = 0; i < names.size(); ++i) {
+        m_FileDownload = std::make_unique<FileDownload>(*m_CurUrl, PathResolver::CACHE_PATH(), names[i]);
+        m_FileDownload->Start();
+        while (!m_FileDownload->isDone()) co_await NextFrame{};
+        if (m_FileDownload->isFailed()) {
+            Error(ErrorCode::DownloadMainConfigFileFailed, names[i] + "download failed");
+            co_return;
+        }
+        m_FileDownload.reset();
+        UpdateCompleteValue(static_cast<float>(i), static_cast<float>(names.size()));
+        ThrowIfStopped();
+    }
+    co_await NextFrame{};
+}
+
+StepRoutine AssetsUpdater::StartUpdateAssetBundle() {
+    if (errorCode != ErrorCode::None) co_return;
+    UpdateCompleteValue(0, 0);
+    ThrowIfStopped();
+    auto installedResources = OnLoadResourceFile();
+    auto newResources =
+        PathResolver::LoadResourceManifestByPath(PathResolver::GetCacheFileFullName(PathResolver::RESOURCES_MANIFEST_FILE_NAME));
+    if (!newResources) {
+        Error(ErrorCode::loadNewResourcesManiFestFailed, "Can't Load new version ResourceManifest");
+        co_return;
+    }
+    auto installedList = PathResolver::LoadMainManifest();
+    auto newList = PathResolver::LoadCacheMainManifest();
+    if (!newList) {
+        Error(ErrorCode::LoadNewMainManifestFailed, "can't load new version MainManifest");
+        co_return;
+    }
+    std::vector<std::string> downList, deleteList;
+    CompareAsset(downList, deleteList, installedList, newList, installedResources.get(), newResources.get());
+    for (const auto& name : deleteList) {
+        std::string file = PathResolver::GetFileFullName(name);
+        if (!fs::is_regular_file(file)) continue;
+        fs::remove(file);
+        co_await NextFrame{};
+    }
+    m_Downloader = std::make_unique<AssetBundleDownloader>(*m_CurUrl);
+    m_Downloader->Start(PathResolver::PATH(), downList, newResources);
+    for (;;) {
+        // A failed bundle ends the update at once, also when it was the last one of the list.
+        if (m_Downloader->isFailed()) {
+            Error(ErrorCode::DonwloadAssetBundleFailed);
+            co_return;
+        }
+        if (m_Downloader->isDone()) co_return;
+        UpdateCompleteValue(static_cast<float>(m_Downloader->completedSize()),
+                            static_cast<float>(m_Downloader->totalSize()));
+        ThrowIfStopped();
+        co_await NextFrame{};
+    }
+}
+
+StepRoutine AssetsUpdater::StartCopyCacheFile() {
+    if (errorCode != ErrorCode::None) co_return;
+    const auto& names = PathResolver::MAIN_CONFIG_NAME_ARRAY();
+    for (size_t i = 0; i < names.size(); ++i) {
+        UpdateCompleteValue(static_cast<float>(i), static_cast<float>(names.size()));
+        ThrowIfStopped();
+        bool copied = false;
+        auto copy = FileHelper::CopyPackagedFileToFile(PathResolver::GetCacheFileFullName(names[i]),
+                                                       PathResolver::GetFileFullName(names[i]), &copied);
+        co_await copy;
+        if (!copied) {
+            Error(ErrorCode::DownloadMainConfigFileFailed, names[i] + " could not be installed");
+            co_return;
+        }
+    }
+}
+
+StepRoutine AssetsUpdater::StartDispose() {
+    UpdateCompleteValue(0, 1);
+    ThrowIfStopped();
+    if (errorCode != ErrorCode::None) {
+        SaveDownloadCacheData();
+    } else if (fs::exists(PathResolver::CACHE_PATH())) {
+        fs::remove_all(PathResolver::CACHE_PATH());
+    }
+    UpdateCompleteValue(1, 1);
+    ThrowIfStopped();
+    co_await NextFrame{};
+}
+
+}  // namespace game::bundlekit
