@@ -1,7 +1,7 @@
 #include "engine/net/HttpAnswer.h"
 
-#include <charconv>
 #include <strings.h>
+#include <charconv>
 
 #include "engine/net/HttpDate.h"
 

@@ -45,7 +45,9 @@ void HttpClient::SetMaxConnectionsPerHost(long limit) {
     Wake();
 }
 
-void HttpClient::Wake() { curl_multi_wakeup(static_cast<CURLM*>(multi_)); }
+void HttpClient::Wake() {
+    curl_multi_wakeup(static_cast<CURLM*>(multi_));
+}
 
 void HttpClient::Submit(std::shared_ptr<HttpTransfer> transfer) {
     {

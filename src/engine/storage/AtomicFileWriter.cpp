@@ -1,8 +1,8 @@
 #include "engine/storage/AtomicFileWriter.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -52,7 +52,8 @@ void AtomicFileWriter::Commit() {
     ::fchmod(fd_, kFileMode);
     int fd = fd_;
     fd_ = -1;
-    if (::close(fd) != 0) throw ArchiveError(fmt::format("cannot write {}: {}", target_.string(), std::strerror(errno)));
+    if (::close(fd) != 0)
+        throw ArchiveError(fmt::format("cannot write {}: {}", target_.string(), std::strerror(errno)));
     if (::rename(temp_.c_str(), target_.c_str()) != 0)
         throw ArchiveError(fmt::format("cannot replace {}: {}", target_.string(), std::strerror(errno)));
     temp_.clear();

@@ -17,7 +17,9 @@ std::vector<std::string_view> Segments(std::string_view name) {
     return out;
 }
 
-bool IsRooted(std::string_view name) { return !name.empty() && name.front() == '/'; }
+bool IsRooted(std::string_view name) {
+    return !name.empty() && name.front() == '/';
+}
 
 }  // namespace
 

@@ -25,7 +25,9 @@ ZipArchive::ZipArchive(const std::filesystem::path& file) : path_(file.string())
     }
 }
 
-ZipArchive::~ZipArchive() { Close(); }
+ZipArchive::~ZipArchive() {
+    Close();
+}
 
 void ZipArchive::Close() {
     if (archive_) zip_discard(archive_);
@@ -52,8 +54,8 @@ ZipArchive::Entry ZipArchive::EntryAt(int64_t index) const {
 
 void ZipArchive::ExtractTo(int64_t index, const std::filesystem::path& target, size_t blockSize) const {
     if (!archive_) throw ArchiveError("archive closed: " + path_);
-    std::unique_ptr<zip_file_t, decltype(&zip_fclose)> in(zip_fopen_index(archive_, static_cast<zip_uint64_t>(index), 0),
-                                                          &zip_fclose);
+    std::unique_ptr<zip_file_t, decltype(&zip_fclose)> in(
+        zip_fopen_index(archive_, static_cast<zip_uint64_t>(index), 0), &zip_fclose);
     if (!in) throw ArchiveError(fmt::format("{}: entry {}: {}", path_, index, zip_strerror(archive_)));
     AtomicFileWriter out(target);
     std::vector<uint8_t> block(blockSize);
@@ -75,7 +77,8 @@ int64_t ZipArchive::UnpackAll(const std::filesystem::path& archive, const std::f
     for (int64_t i = 0; i < count; ++i) {
         entries.push_back(zip.EntryAt(i));
         auto target = SafePath::JoinInside(folder, entries.back().name);
-        if (!target) throw ArchiveError(fmt::format("{}: entry leads outside the folder: {}", zip.path_, entries.back().name));
+        if (!target)
+            throw ArchiveError(fmt::format("{}: entry leads outside the folder: {}", zip.path_, entries.back().name));
         targets.push_back(std::move(target));
     }
     std::filesystem::create_directories(folder);

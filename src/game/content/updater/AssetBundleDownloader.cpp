@@ -22,7 +22,9 @@ AssetBundleDownloader::AssetBundleDownloader(std::string url) : url_(std::move(u
     engine::net::HttpClient::Get().SetMaxConnectionsPerHost(CONCURRENCE_DOWNLOAD_MAX);
 }
 
-AssetBundleDownloader::~AssetBundleDownloader() { Abort(); }
+AssetBundleDownloader::~AssetBundleDownloader() {
+    Abort();
+}
 
 bool AssetBundleDownloader::Start(std::string path, std::vector<std::string> assetbundles,
                                   std::shared_ptr<const ResourcesManifest> manifest) {

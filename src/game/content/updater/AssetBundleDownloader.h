@@ -24,7 +24,8 @@ public:
 
     // Starts a batch; false (with ParameterError, done) without a manifest. A listed name that the manifest lacks,
     // or that would lead outside the bundle folder, fails the batch.
-    bool Start(std::string path, std::vector<std::string> assetbundles, std::shared_ptr<const ResourcesManifest> manifest);
+    bool Start(std::string path, std::vector<std::string> assetbundles,
+               std::shared_ptr<const ResourcesManifest> manifest);
     void Abort();
     void Cancel();
     bool IsDownLoading(const std::string& fileName) const;

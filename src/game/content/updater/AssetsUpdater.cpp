@@ -22,7 +22,9 @@ constexpr int kNativeInNew = 8;
 
 }  // namespace
 
-AssetsUpdater::AssetsUpdater() { Reset(); }
+AssetsUpdater::AssetsUpdater() {
+    Reset();
+}
 
 AssetsUpdater::~AssetsUpdater() {
     ++m_Generation;
@@ -30,10 +32,19 @@ AssetsUpdater::~AssetsUpdater() {
 }
 
 std::string_view AssetsUpdater::StateName(State state) {
-    static constexpr std::string_view names[] = {"None",          "Preprocess",     "Initialize", "VerifyUrl",
-                                                 "DownloadMainConfig", "UpdateAssetBundle", "CopyCacheFile",
-                                                 "Dispose",       "Completed",      "Failed",     "Cancel",
-                                                 "Abort",         "Max"};
+    static constexpr std::string_view names[] = {"None",
+                                                 "Preprocess",
+                                                 "Initialize",
+                                                 "VerifyUrl",
+                                                 "DownloadMainConfig",
+                                                 "UpdateAssetBundle",
+                                                 "CopyCacheFile",
+                                                 "Dispose",
+                                                 "Completed",
+                                                 "Failed",
+                                                 "Cancel",
+                                                 "Abort",
+                                                 "Max"};
     auto i = static_cast<size_t>(state);
     return i < std::size(names) ? names[i] : "Unknown";
 }
@@ -54,7 +65,9 @@ bool AssetsUpdater::StartUpdate(std::vector<std::string> urls) {
     return true;
 }
 
-void AssetsUpdater::Update() { ResumeRoutine(); }
+void AssetsUpdater::Update() {
+    ResumeRoutine();
+}
 
 void AssetsUpdater::ResumeRoutine() {
     auto running = m_Routine;
@@ -87,8 +100,12 @@ void AssetsUpdater::Reset() {
     m_CurUrl.reset();
 }
 
-void AssetsUpdater::CancelUpdate() { Stop(false); }
-void AssetsUpdater::AbortUpdate() { Stop(true); }
+void AssetsUpdater::CancelUpdate() {
+    Stop(false);
+}
+void AssetsUpdater::AbortUpdate() {
+    Stop(true);
+}
 
 void AssetsUpdater::Stop(bool abort) {
     ++m_Generation;
@@ -145,9 +162,13 @@ void AssetsUpdater::RaiseDone() {
         if (l) l(*this);
 }
 
-std::shared_ptr<ResourcesManifest> AssetsUpdater::OnLoadResourceFile() { return PathResolver::LoadResourceManifest(); }
+std::shared_ptr<ResourcesManifest> AssetsUpdater::OnLoadResourceFile() {
+    return PathResolver::LoadResourceManifest();
+}
 
-void AssetsUpdater::SetDictionaryBit(OrderedMap<int>& map, const std::string& name, int bit) { map[name] |= bit; }
+void AssetsUpdater::SetDictionaryBit(OrderedMap<int>& map, const std::string& name, int bit) {
+    map[name] |= bit;
+}
 
 void AssetsUpdater::CompareAsset(std::vector<std::string>& downList, std::vector<std::string>& deleteList,
                                  const std::optional<BundleList>& oldList, const std::optional<BundleList>& newList,

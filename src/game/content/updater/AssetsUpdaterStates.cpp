@@ -52,7 +52,8 @@ StepRoutine AssetsUpdater::StartPreprocess() {
     const std::string manifestName = PathResolver::RESOURCES_MANIFEST_FILE_NAME;
     if (fs::exists(PathResolver::GetFileFullName(manifestName))) {
         std::string packagedCopy = PathResolver::GetCacheFileFullName(manifestName);
-        auto copy = FileHelper::CopyPackagedFileToFile(PathResolver::GetInitialFileFullName(manifestName), packagedCopy);
+        auto copy =
+            FileHelper::CopyPackagedFileToFile(PathResolver::GetInitialFileFullName(manifestName), packagedCopy);
         co_await copy;
         auto packaged = PathResolver::LoadResourceManifestByPath(packagedCopy);
         if (!packaged) {
@@ -130,8 +131,8 @@ StepRoutine AssetsUpdater::StartUpdateAssetBundle() {
     UpdateCompleteValue(0, 0);
     ThrowIfStopped();
     auto installedResources = OnLoadResourceFile();
-    auto newResources =
-        PathResolver::LoadResourceManifestByPath(PathResolver::GetCacheFileFullName(PathResolver::RESOURCES_MANIFEST_FILE_NAME));
+    auto newResources = PathResolver::LoadResourceManifestByPath(
+        PathResolver::GetCacheFileFullName(PathResolver::RESOURCES_MANIFEST_FILE_NAME));
     if (!newResources) {
         Error(ErrorCode::loadNewResourcesManiFestFailed, "Can't Load new version ResourceManifest");
         co_return;

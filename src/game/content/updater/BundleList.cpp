@@ -14,7 +14,9 @@ std::optional<BundleList> BundleList::Load(const std::string& path) {
     return list;
 }
 
-bool BundleList::Save(const std::string& path) const { return JsonExtension::WriteToFile(*this, path); }
+bool BundleList::Save(const std::string& path) const {
+    return JsonExtension::WriteToFile(*this, path);
+}
 
 std::vector<std::string> BundleList::GetAllAssetBundles() const {
     std::vector<std::string> names;

@@ -4,9 +4,13 @@
 
 namespace game::bundlekit {
 
-bool DownloadCache::Load(const std::string& path) { return JsonExtension::ReadFormFile(data, path); }
+bool DownloadCache::Load(const std::string& path) {
+    return JsonExtension::ReadFormFile(data, path);
+}
 
-bool DownloadCache::Save(const std::string& path) const { return JsonExtension::WriteToFile(data, path); }
+bool DownloadCache::Save(const std::string& path) const {
+    return JsonExtension::WriteToFile(data, path);
+}
 
 std::string DownloadCache::GetHash(const std::string& assetbundleName) const {
     const auto* entry = data.assetBundles.Find(assetbundleName);

@@ -123,8 +123,7 @@ bool DownloadContent::Close(bool answered, int64_t answerLastModified) {
         if (answered && ::ftruncate(fd_, position_) != 0) ok = false;
         if (answered && state == State::Failed) {
             std::string trailer = fmt::format("{:0{}}", answerLastModified, FILE_LAST_MODIFIED_SIZE);
-            if (!WriteAll(fd_, reinterpret_cast<const uint8_t*>(trailer.data()), trailer.size(), position_))
-                ok = false;
+            if (!WriteAll(fd_, reinterpret_cast<const uint8_t*>(trailer.data()), trailer.size(), position_)) ok = false;
         }
         if (::close(fd_) != 0) ok = false;
         fd_ = -1;

@@ -28,7 +28,9 @@ HttpAsyDownload::~HttpAsyDownload() {
     if (m_Request) m_Request->Abort();
 }
 
-std::string HttpAsyDownload::url() const { return url_; }
+std::string HttpAsyDownload::url() const {
+    return url_;
+}
 std::string HttpAsyDownload::root() const {
     std::lock_guard lock(m_Lock);
     return root_;
@@ -113,8 +115,9 @@ bool HttpAsyDownload::Send(bool ranged, std::string& failure) {
     if (ranged)
         request.headers.push_back(fmt::format("Range: bytes={}-", m_Content->lastTimeCompletedLength));
     else
-        request.headers.push_back("If-Modified-Since: " + engine::net::HttpDate::Format(DownloadContent::UnixSecondsFromTicks(
-                                                              m_Content->lastModified)));
+        request.headers.push_back(
+            "If-Modified-Since: " +
+            engine::net::HttpDate::Format(DownloadContent::UnixSecondsFromTicks(m_Content->lastModified)));
     uint64_t generation = ++generation_;
     std::weak_ptr<HttpAsyDownload> weak = weak_from_this();
     engine::net::HttpTransfer::Handlers handlers;
@@ -235,8 +238,8 @@ void HttpAsyDownload::OnEnd(uint64_t generation, bool ranged, engine::net::HttpT
     }
     int64_t expected = length_;
     if (!answered_ || (expected >= 0 && m_Content->WritePosition() != expected)) {
-        Warn("download failed!", fmt::format("the body ended after {} of {} bytes", m_Content->WritePosition(),
-                                              expected));
+        Warn("download failed!",
+             fmt::format("the body ended after {} of {} bytes", m_Content->WritePosition(), expected));
         Fail(ErrorCode::DownloadError);
         return;
     }

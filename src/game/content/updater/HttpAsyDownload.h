@@ -80,9 +80,9 @@ private:
     ErrorCallback m_ErrorCallback;
     std::unique_ptr<DownloadContent> m_Content;
     std::shared_ptr<engine::net::HttpTransfer> m_Request;
-    uint64_t generation_ = 0;      // answers and blocks of an older request are ignored
-    bool answered_ = false;        // the server has answered this transfer
-    int64_t answerModified_ = 0;   // the answer's Last-Modified, as ticks, for the trailer
+    uint64_t generation_ = 0;     // answers and blocks of an older request are ignored
+    bool answered_ = false;       // the server has answered this transfer
+    int64_t answerModified_ = 0;  // the answer's Last-Modified, as ticks, for the trailer
 };
 
 }  // namespace game::bundlekit

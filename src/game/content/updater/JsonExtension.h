@@ -68,9 +68,8 @@ public:
         using J = nlohmann::ordered_json;
         if constexpr (engine::reflect::Described<T>) {
             J out = J::object();
-            engine::reflect::ForEachField(v, [&](std::string_view name, const auto& field) {
-                out[std::string(name)] = ToJson(field);
-            });
+            engine::reflect::ForEachField(
+                v, [&](std::string_view name, const auto& field) { out[std::string(name)] = ToJson(field); });
             return out;
         } else if constexpr (IsOrderedMap<T>::value) {
             J out = J::object();

@@ -15,20 +15,36 @@ std::string PathResolver::PATH() {
 std::string PathResolver::INITIAL_PATH() {
     return Platform::PACKAGED_FILES_PATH() + "/" + Platform::PRODUCT_NAME() + "/" + GetPlatformName();
 }
-std::string PathResolver::CACHE_PATH() { return PATH() + "/" + CacheFolderName; }
-std::string PathResolver::DOWNLOADCACHE_FILE_PATH() { return CACHE_PATH() + "/" + DownloadCacheFileName; }
+std::string PathResolver::CACHE_PATH() {
+    return PATH() + "/" + CacheFolderName;
+}
+std::string PathResolver::DOWNLOADCACHE_FILE_PATH() {
+    return CACHE_PATH() + "/" + DownloadCacheFileName;
+}
 
 const std::vector<std::string>& PathResolver::MAIN_CONFIG_NAME_ARRAY() {
     static const std::vector<std::string> names = {RESOURCES_MANIFEST_FILE_NAME, MAIN_MANIFEST_FILE_NAME};
     return names;
 }
 
-std::string PathResolver::MainManifestFileName() { return std::string(MAIN_MANIFEST_FILE_NAME) + ManiFestExtension; }
-std::string PathResolver::DependFileName() { return std::string(MAIN_DEP_FILE_NAME) + FileExtension; }
-std::string PathResolver::SpriteFileName() { return std::string(MAIN_SPRITE_FILE_NAME) + FileExtension; }
-std::string PathResolver::AssetFileName() { return std::string(MAIN_ASSET_FILE_NAME) + FileExtension; }
-std::string PathResolver::AssetCacheFileName() { return std::string(MAIN_CACHE_FILE_NAME) + FileExtension; }
-std::string PathResolver::BundleSaveDirName() { return Platform::PRODUCT_NAME(); }
+std::string PathResolver::MainManifestFileName() {
+    return std::string(MAIN_MANIFEST_FILE_NAME) + ManiFestExtension;
+}
+std::string PathResolver::DependFileName() {
+    return std::string(MAIN_DEP_FILE_NAME) + FileExtension;
+}
+std::string PathResolver::SpriteFileName() {
+    return std::string(MAIN_SPRITE_FILE_NAME) + FileExtension;
+}
+std::string PathResolver::AssetFileName() {
+    return std::string(MAIN_ASSET_FILE_NAME) + FileExtension;
+}
+std::string PathResolver::AssetCacheFileName() {
+    return std::string(MAIN_CACHE_FILE_NAME) + FileExtension;
+}
+std::string PathResolver::BundleSaveDirName() {
+    return Platform::PRODUCT_NAME();
+}
 std::string PathResolver::BundleSavePath() {
     return (std::filesystem::path(Platform::PRODUCT_NAME()) / GetPlatformName()).string();
 }
@@ -39,9 +55,15 @@ std::string PathResolver::BundleCacheDir() {
     return std::filesystem::absolute(dir).string();
 }
 
-std::string PathResolver::GetFileFullName(const std::string& file) { return PATH() + "/" + file; }
-std::string PathResolver::GetCacheFileFullName(const std::string& path) { return CACHE_PATH() + "/" + path; }
-std::string PathResolver::GetInitialFileFullName(const std::string& path) { return INITIAL_PATH() + "/" + path; }
+std::string PathResolver::GetFileFullName(const std::string& file) {
+    return PATH() + "/" + file;
+}
+std::string PathResolver::GetCacheFileFullName(const std::string& path) {
+    return CACHE_PATH() + "/" + path;
+}
+std::string PathResolver::GetInitialFileFullName(const std::string& path) {
+    return INITIAL_PATH() + "/" + path;
+}
 
 std::string PathResolver::GetBundleSourceFile(const std::string& path, bool forWWW) {
     if (forWWW)

@@ -13,9 +13,9 @@ namespace game::bundlekit {
 
 class PathResolver {
 public:
-    static std::string PATH();           // the bundle folder, in the writable folder
-    static std::string INITIAL_PATH();   // the packaged bundle folder
-    static std::string CACHE_PATH();     // where an update gathers its new files
+    static std::string PATH();          // the bundle folder, in the writable folder
+    static std::string INITIAL_PATH();  // the packaged bundle folder
+    static std::string CACHE_PATH();    // where an update gathers its new files
     static std::string DOWNLOADCACHE_FILE_PATH();
     // The files that make a content version, downloaded first and installed last. The resources manifest alone
     // would not let an update complete: the comparison needs the new bundle list as well.

@@ -26,9 +26,17 @@ void Platform::Set(std::string packagedFilesPath, std::string persistentDataPath
     v.application = std::move(applicationPath);
 }
 
-const std::string& Platform::PACKAGED_FILES_PATH() { return Current().packaged; }
-const std::string& Platform::PERSISTENT_DATA_PATH() { return Current().persistent; }
-const std::string& Platform::PRODUCT_NAME() { return Current().product; }
-const std::string& Platform::APPLICATION_PATH() { return Current().application; }
+const std::string& Platform::PACKAGED_FILES_PATH() {
+    return Current().packaged;
+}
+const std::string& Platform::PERSISTENT_DATA_PATH() {
+    return Current().persistent;
+}
+const std::string& Platform::PRODUCT_NAME() {
+    return Current().product;
+}
+const std::string& Platform::APPLICATION_PATH() {
+    return Current().application;
+}
 
 }  // namespace game::bundlekit

@@ -10,7 +10,9 @@ bool ResourcesManifest::Load(const std::string& fileName) {
     return true;
 }
 
-bool ResourcesManifest::Save(const std::string& fileName) const { return JsonExtension::WriteToFile(data, fileName); }
+bool ResourcesManifest::Save(const std::string& fileName) const {
+    return JsonExtension::WriteToFile(data, fileName);
+}
 
 const ResourcesManifestData::AssetBundleData* ResourcesManifest::Find(const std::string& assetbundleName) const {
     return data.assetbundles.Find(assetbundleName);

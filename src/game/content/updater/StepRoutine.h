@@ -80,7 +80,8 @@ public:
         auto leaf = handle_;
         while (leaf.promise().child) leaf = leaf.promise().child;
         leaf.resume();
-        if (handle_.done() && handle_.promise().error) std::rethrow_exception(std::exchange(handle_.promise().error, {}));
+        if (handle_.done() && handle_.promise().error)
+            std::rethrow_exception(std::exchange(handle_.promise().error, {}));
         return !handle_.done();
     }
     bool IsDone() const { return !handle_ || handle_.done(); }

@@ -9,7 +9,9 @@ constexpr int kOk = 200;
 
 URLVerify::URLVerify(std::optional<std::vector<std::string>> urls) : m_UrlGroup(std::move(urls)) {}
 
-URLVerify::~URLVerify() { Abort(); }
+URLVerify::~URLVerify() {
+    Abort();
+}
 
 void URLVerify::Start() {
     if (!m_UrlGroup || m_UrlGroup->empty()) {

@@ -54,8 +54,8 @@ ZipUtil::LzmaData ZipUtil::OpenPackage(const std::string& zipPath, const std::st
 void ZipUtil::WriteToLocal(LzmaData& data, int fileLen, const std::string& intoPath) {
     if (fileLen < 0) throw ArchiveError(fmt::format("negative file size {} for {}", fileLen, intoPath));
     size_t count = std::min(static_cast<size_t>(fileLen), data.bytes.size() - data.position);
-    engine::storage::AtomicFileWriter::WriteWhole(
-        intoPath, std::span<const uint8_t>(data.bytes.data() + data.position, count));
+    engine::storage::AtomicFileWriter::WriteWhole(intoPath,
+                                                  std::span<const uint8_t>(data.bytes.data() + data.position, count));
     data.position += count;
 }
 
