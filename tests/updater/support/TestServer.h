@@ -32,7 +32,7 @@ public:
         server_.Get(R"(/(.*))", [this](const httplib::Request& req, httplib::Response& res) { Serve(req, res); });
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
-        server_.wait_until_ready();
+        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ~TestServer() {
         {
@@ -159,6 +159,10 @@ private:
         }
         auto in = std::make_shared<std::ifstream>(file, std::ios::binary);
         int64_t length = size - from;
+        if (length == 0) {  // the library sends no length for an empty provider
+            res.set_content("", "application/octet-stream");
+            return;
+        }
         int now = ++concurrent_;
         for (int seen = maxConcurrent_; now > seen && !maxConcurrent_.compare_exchange_weak(seen, now);) {
         }
