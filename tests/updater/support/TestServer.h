@@ -67,10 +67,13 @@ public:
         std::lock_guard lock(mutex_);
         delay_ = delay;
     }
-    // Every GET of path answers with this status and no body.
+    // Every GET of path answers with this status and no body (0: serve it again).
     void AnswerStatus(const std::string& path, int status) {
         std::lock_guard lock(mutex_);
-        statuses_[path] = status;
+        if (status == 0)
+            statuses_.erase(path);
+        else
+            statuses_[path] = status;
     }
     // Ranged answers start one byte after the asked offset.
     void ShiftRanges(bool shift) {
