@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "LogLines.h"
 #include "Nginx.h"
 #include "TestFiles.h"
 #include "TestServer.h"
@@ -138,17 +139,13 @@ TEST(AssetsUpdater, AFailedLastBundleFailsAtOnceAndTheNextUpdateSkipsWhatWasFetc
     Versions v;
     TestServer server(v.server.path());
     server.AnswerStatus(kBase + "ui/shop.all", 404);
-    std::vector<std::string> errors;
-    int handle = engine::Log::AddSink([&](engine::LogLevel level, std::string_view text) {
-        if (level == engine::LogLevel::Error) errors.emplace_back(text);
-    });
+    LogLines log;
     AssetsUpdater updater;
     ASSERT_TRUE(updater.StartUpdate({server.Url()}));
     ASSERT_TRUE(RunFrames(updater));
-    engine::Log::RemoveSink(handle);
     EXPECT_EQ(updater.currentState, State::Failed);
     EXPECT_EQ(updater.errorCode, ErrorCode::DonwloadAssetBundleFailed);
-    EXPECT_NE(std::find(errors.begin(), errors.end(), "DonwloadAssetBundleFailed"), errors.end());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "DonwloadAssetBundleFailed"), 1);
     // The installed manifests stay those of version 1; the fetched bundles and the record of them stay.
     EXPECT_EQ(ReadFile(v.installed / "ResourcesManifest.cfg"), ReadFile(v.v1 / "ResourcesManifest.cfg"));
     EXPECT_EQ(ReadFile(v.installed / "ui/shop.all"), ReadFile(v.v1 / "ui/shop.all"));

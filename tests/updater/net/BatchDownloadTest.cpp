@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "LogLines.h"
 #include "Nginx.h"
 #include "TestFiles.h"
 #include "TestServer.h"
@@ -31,13 +32,6 @@ struct Bundles {
         e.size = static_cast<int64_t>(size);
     }
 };
-
-int CountWarnings(const std::vector<std::pair<engine::LogLevel, std::string>>& lines, const std::string& text) {
-    int n = 0;
-    for (const auto& [level, line] : lines)
-        if (level == engine::LogLevel::Warning && line == text) ++n;
-    return n;
-}
 
 }  // namespace
 
@@ -112,19 +106,16 @@ TEST(AssetBundleDownloader, NamesWithoutAnEntryOrThatClimbFailTheBatchWithoutARe
     b.Add("good.all", 1000, 1);
     b.manifest->data.assetbundles["../up.all"].assetBundleName = "../up.all";
     TestServer server(b.remote.path());
-    std::vector<std::pair<engine::LogLevel, std::string>> lines;
-    int handle = engine::Log::AddSink(
-        [&](engine::LogLevel level, std::string_view text) { lines.emplace_back(level, std::string(text)); });
+    LogLines log;
     AssetBundleDownloader downloader(server.Url());
     ASSERT_TRUE(downloader.Start(b.local.path().string(), {"unknown.all", "../up.all", "good.all"}, b.manifest));
     ASSERT_TRUE(WaitFor([&] { return downloader.completeDownloads().size() == 1; }));
-    engine::Log::RemoveSink(handle);
     EXPECT_EQ(downloader.totalSize(), 1000);
     EXPECT_EQ(downloader.failedDownloads(), (Names{"unknown.all", "../up.all"}));
     EXPECT_EQ(downloader.errorCode(), ErrorCode::DownloadFailed);
     EXPECT_TRUE(downloader.isDone());
-    EXPECT_EQ(CountWarnings(lines, "AssetBundleName is invalid : unknown.all"), 1);
-    EXPECT_EQ(CountWarnings(lines, "AssetBundleName is invalid : ../up.all"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "AssetBundleName is invalid : unknown.all"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "AssetBundleName is invalid : ../up.all"), 1);
     ASSERT_EQ(server.Requests().size(), 1u);
     EXPECT_FALSE(fs::exists(b.local.path().parent_path() / "up.all"));
 }

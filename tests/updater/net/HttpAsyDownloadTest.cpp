@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DownloadWatch.h"
+#include "LogLines.h"
 #include "Nginx.h"
 #include "TestFiles.h"
 #include "TestServer.h"
@@ -333,17 +334,13 @@ TEST(FileDownload, ReportsSizesAndIsDoneOnlyAtTheEnd) {
         EXPECT_EQ(file.completeSize(), file.totalSize());
         EXPECT_EQ(ReadFile(local / name), ReadFile(remote / name));
     }
-    std::vector<std::string> errors;
-    int handle = engine::Log::AddSink([&](engine::LogLevel level, std::string_view text) {
-        if (level == engine::LogLevel::Error) errors.emplace_back(text);
-    });
+    LogLines log;
     FileDownload missing(server.Url(), local.path().string(), "none.bin");
     missing.Start();
     ASSERT_TRUE(WaitFor([&] { return missing.isDone(); }));
-    engine::Log::RemoveSink(handle);
     EXPECT_EQ(missing.errorCode(), Code::NoResponse);
     EXPECT_TRUE(missing.isFailed());
-    EXPECT_EQ(errors, std::vector<std::string>{"NoResponse"});
+    EXPECT_EQ(log.At(engine::LogLevel::Error), std::vector<std::string>{"NoResponse"});
 }
 
 // A server that this project did not write: resume after an abort, and start over once the file changed.

@@ -31,25 +31,29 @@ bool AssetBundleDownloader::Start(std::string path, std::vector<std::string> ass
     Abort();
     // A slot that failed in the last batch keeps its done flag cleared; a new batch may use it again.
     for (auto& d : PoolSnapshot()) d->Cancel();
-    std::lock_guard lock(m_Lock);
-    if (!manifest) {
-        errorCode_ = ErrorCode::ParameterError;
-        isDone_ = true;
-        return false;
+    Starts starts;
+    {
+        std::lock_guard lock(m_Lock);
+        if (!manifest) {
+            errorCode_ = ErrorCode::ParameterError;
+            isDone_ = true;
+            return false;
+        }
+        unComplete_ = std::move(assetbundles);
+        path_ = std::move(path);
+        m_Manifest = std::move(manifest);
+        isDone_ = false;
+        errorCode_ = ErrorCode::None;
+        complete_.clear();
+        failed_.clear();
+        completedSize_ = 0;
+        totalSize_ = 0;
+        for (const auto& name : unComplete_)
+            if (const auto* entry = m_Manifest->Find(name)) totalSize_ += entry->size;
+        UpdateState();
+        starts = Download();
     }
-    unComplete_ = std::move(assetbundles);
-    path_ = std::move(path);
-    m_Manifest = std::move(manifest);
-    isDone_ = false;
-    errorCode_ = ErrorCode::None;
-    complete_.clear();
-    failed_.clear();
-    completedSize_ = 0;
-    totalSize_ = 0;
-    for (const auto& name : unComplete_)
-        if (const auto* entry = m_Manifest->Find(name)) totalSize_ += entry->size;
-    UpdateState();
-    Download();
+    BeginStarts(starts);
     return true;
 }
 
@@ -78,15 +82,17 @@ void AssetBundleDownloader::UpdateState() {
     if (!failed_.empty()) errorCode_ = ErrorCode::DownloadFailed;
 }
 
-void AssetBundleDownloader::Download() {
-    std::lock_guard lock(m_Lock);
-    // A name that fails while being started leaves the list; walk a copy so that the walk is not disturbed.
+AssetBundleDownloader::Starts AssetBundleDownloader::Download() {
+    Starts starts;
+    if (closing_) return starts;
+    // A name that fails leaves the list; walk a copy so that the walk is not disturbed.
     std::vector<std::string> names = unComplete_;
     for (const auto& name : names)
-        if (!DownloadOne(name)) break;
+        if (!DownloadOne(name, starts)) break;
+    return starts;
 }
 
-bool AssetBundleDownloader::DownloadOne(const std::string& name) {
+bool AssetBundleDownloader::DownloadOne(const std::string& name, Starts& starts) {
     if (!m_Manifest->Find(name) || !engine::storage::SafePath::IsPlainRelative(name)) {
         engine::Log::Warning(fmt::format("AssetBundleName is invalid : {}", name));
         if (std::find(unComplete_.begin(), unComplete_.end(), name) != unComplete_.end()) {
@@ -100,17 +106,18 @@ bool AssetBundleDownloader::DownloadOne(const std::string& name) {
     bool running = std::any_of(m_Downloads.begin(), m_Downloads.end(),
                                [&](const auto& d) { return d->IsRunning() && d->localName() == name; });
     if (running) return true;
-    auto download = GetFreeDownload();
+    auto download = GetFreeDownload(starts);
     if (!download) return false;
-    download->Start(
-        path_, name, [this](HttpAsyDownload& d, int64_t bytes) { OnProgress(d, bytes); },
-        [this](HttpAsyDownload& d) { OnError(d); });
+    starts.emplace_back(download, name);
     return true;
 }
 
-std::shared_ptr<HttpAsyDownload> AssetBundleDownloader::GetFreeDownload() {
+std::shared_ptr<HttpAsyDownload> AssetBundleDownloader::GetFreeDownload(const Starts& claimed) {
+    auto isClaimed = [&](const std::shared_ptr<HttpAsyDownload>& d) {
+        return std::any_of(claimed.begin(), claimed.end(), [&](const auto& c) { return c.first == d; });
+    };
     for (auto& d : m_Downloads)
-        if (d->isDone()) return d;
+        if (d->isDone() && !isClaimed(d)) return d;
     if (m_Downloads.size() < static_cast<size_t>(CONCURRENCE_DOWNLOAD_MAX)) {
         m_Downloads.push_back(HttpAsyDownload::Create(url_));
         return m_Downloads.back();
@@ -118,25 +125,45 @@ std::shared_ptr<HttpAsyDownload> AssetBundleDownloader::GetFreeDownload() {
     return nullptr;
 }
 
-void AssetBundleDownloader::OnProgress(HttpAsyDownload& download, int64_t bytes) {
-    std::lock_guard lock(m_Lock);
-    if (download.isDone()) {
-        std::string name = download.localName();
-        RemoveName(unComplete_, name);
-        complete_.push_back(name);
-        Download();
+void AssetBundleDownloader::BeginStarts(const Starts& starts) {
+    std::string path;
+    {
+        std::lock_guard lock(m_Lock);
+        path = path_;
     }
-    completedSize_ += bytes;
-    UpdateState();
+    for (const auto& [download, name] : starts)
+        download->Start(
+            path, name, [this](HttpAsyDownload& d, int64_t bytes) { OnProgress(d, bytes); },
+            [this](HttpAsyDownload& d) { OnError(d); });
+}
+
+void AssetBundleDownloader::OnProgress(HttpAsyDownload& download, int64_t bytes) {
+    Starts starts;
+    {
+        std::lock_guard lock(m_Lock);
+        if (download.isDone()) {
+            std::string name = download.localName();
+            RemoveName(unComplete_, name);
+            complete_.push_back(name);
+            starts = Download();
+        }
+        completedSize_ += bytes;
+        UpdateState();
+    }
+    BeginStarts(starts);
 }
 
 void AssetBundleDownloader::OnError(HttpAsyDownload& download) {
-    std::lock_guard lock(m_Lock);
-    std::string name = download.localName();
-    RemoveName(unComplete_, name);
-    failed_.push_back(name);
-    Download();
-    UpdateState();
+    Starts starts;
+    {
+        std::lock_guard lock(m_Lock);
+        std::string name = download.localName();
+        RemoveName(unComplete_, name);
+        failed_.push_back(name);
+        starts = Download();
+        UpdateState();
+    }
+    BeginStarts(starts);
 }
 
 bool AssetBundleDownloader::isDone() const {

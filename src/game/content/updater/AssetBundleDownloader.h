@@ -42,10 +42,15 @@ public:
     size_t PoolSize() const;
 
 private:
+    using Starts = std::vector<std::pair<std::shared_ptr<HttpAsyDownload>, std::string>>;
+
     void UpdateState();
-    void Download();
-    bool DownloadOne(const std::string& name);
-    std::shared_ptr<HttpAsyDownload> GetFreeDownload();
+    // Fetching is decided under the lock and begun after it is released (BeginStarts), so that this lock is
+    // never held while a download's own lock is taken: the downloads' callbacks take them the other way round.
+    Starts Download();
+    bool DownloadOne(const std::string& name, Starts& starts);
+    std::shared_ptr<HttpAsyDownload> GetFreeDownload(const Starts& claimed);
+    void BeginStarts(const Starts& starts);
     void OnProgress(HttpAsyDownload& download, int64_t bytes);
     void OnError(HttpAsyDownload& download);
     std::vector<std::shared_ptr<HttpAsyDownload>> PoolSnapshot() const;
@@ -60,6 +65,7 @@ private:
     std::vector<std::string> unComplete_, complete_, failed_;
     std::vector<std::shared_ptr<HttpAsyDownload>> m_Downloads;
     std::shared_ptr<const ResourcesManifest> m_Manifest;
+    bool closing_ = false;  // set by the destructor: a failing download must not start the next one
 };
 
 }  // namespace game::bundlekit

@@ -32,23 +32,20 @@ std::string HttpAsyDownload::url() const {
     return url_;
 }
 std::string HttpAsyDownload::root() const {
-    std::lock_guard lock(m_Lock);
+    std::lock_guard lock(nameLock_);
     return root_;
 }
 std::string HttpAsyDownload::localName() const {
-    std::lock_guard lock(m_Lock);
+    std::lock_guard lock(nameLock_);
     return localName_;
 }
 std::string HttpAsyDownload::fullName() const {
-    std::lock_guard lock(m_Lock);
+    std::lock_guard lock(nameLock_);
     if (root_.empty() || localName_.empty()) return {};
     return fmt::format("{0}/{1}", root_, localName_);
 }
 
-bool HttpAsyDownload::IsRunning() const {
-    std::lock_guard lock(m_Lock);
-    return m_Content != nullptr;
-}
+bool HttpAsyDownload::IsRunning() const { return running_; }
 
 void HttpAsyDownload::SetTimeout(std::chrono::milliseconds timeout) {
     std::lock_guard lock(m_Lock);
@@ -76,8 +73,11 @@ std::string_view HttpAsyDownload::ErrorCodeName(ErrorCode code) {
 void HttpAsyDownload::Start(std::string root, std::string localName, NotifyCallback notify, ErrorCallback error) {
     std::lock_guard lock(m_Lock);
     Abort();
-    root_ = std::move(root);
-    localName_ = std::move(localName);
+    {
+        std::lock_guard names(nameLock_);
+        root_ = std::move(root);
+        localName_ = std::move(localName);
+    }
     m_NotifyCallback = std::move(notify);
     m_ErrorCallback = std::move(error);
     isDone_ = false;
@@ -86,6 +86,7 @@ void HttpAsyDownload::Start(std::string root, std::string localName, NotifyCallb
     answered_ = false;
     answerModified_ = 0;
     m_Content = std::make_unique<DownloadContent>(fullName(), false);
+    running_ = true;
     SendFirstRequest();
 }
 
@@ -256,6 +257,7 @@ void HttpAsyDownload::Finish() {
         return;
     }
     m_Content.reset();
+    running_ = false;
     DropRequest();
     isDone_ = true;
     if (m_NotifyCallback) m_NotifyCallback(*this, 0);
@@ -267,6 +269,7 @@ void HttpAsyDownload::Fail(ErrorCode code) {
         m_Content->Close(answered_, answerModified_);
         m_Content.reset();
     }
+    running_ = false;
     DropRequest();
     errorCode_ = code;
     isDone_ = false;

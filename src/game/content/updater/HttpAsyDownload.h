@@ -68,8 +68,11 @@ private:
     void Warn(std::string_view form, const std::string& message) const;
 
     mutable std::recursive_mutex m_Lock;
+    // The names are also read by the batch downloader under its own lock; this lock is taken last and alone.
+    mutable std::mutex nameLock_;
     const std::string url_;
     std::string root_, localName_;
+    std::atomic<bool> running_{false};
     std::atomic<bool> isDone_{false};
     std::atomic<ErrorCode> errorCode_{ErrorCode::None};
     std::atomic<int64_t> length_{0};
