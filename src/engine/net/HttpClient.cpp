@@ -13,6 +13,8 @@ namespace {
 constexpr int kPollMs = 50;
 // How often a blocking request looks at its stop flag.
 constexpr auto kAskPoll = std::chrono::milliseconds(10);
+// Fewer, larger reads than the library's default of 16 kB: a long download over a fast link runs faster.
+constexpr long kReceiveBuffer = 256 * 1024;
 
 }  // namespace
 
@@ -98,6 +100,7 @@ void HttpClient::Run() {
             curl_easy_setopt(easy, CURLOPT_URL, r.url.c_str());
             curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
             curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+            curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kReceiveBuffer);
             curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &HttpTransfer::OnHeaderLine);
             curl_easy_setopt(easy, CURLOPT_HEADERDATA, t.get());
             curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpTransfer::OnData);

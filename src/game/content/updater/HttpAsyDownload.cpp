@@ -45,7 +45,9 @@ std::string HttpAsyDownload::fullName() const {
     return fmt::format("{0}/{1}", root_, localName_);
 }
 
-bool HttpAsyDownload::IsRunning() const { return running_; }
+bool HttpAsyDownload::IsRunning() const {
+    return running_;
+}
 
 void HttpAsyDownload::SetTimeout(std::chrono::milliseconds timeout) {
     std::lock_guard lock(m_Lock);
