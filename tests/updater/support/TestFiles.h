@@ -1,5 +1,5 @@
 #pragma once
-// Small file helpers for the updater's tests: a temporary folder, random bytes, whole-file reads and waits.
+// File utilities for the updater's tests: a temporary folder, random bytes, whole-file reads and waits.
 #include <sys/stat.h>
 #include <unistd.h>
 
