@@ -6,6 +6,7 @@
 
 #include "LogLines.h"
 #include "Nginx.h"
+#include "SceneRunner.h"
 #include "TestFiles.h"
 #include "TestServer.h"
 #include "engine/scene/Log.h"
@@ -61,15 +62,12 @@ struct Versions {
     }
 };
 
-// Runs frames until the update has ended.
+// Runs frames until the update has ended, with no fault on the way.
 bool RunFrames(AssetsUpdater& updater, std::chrono::milliseconds limit = std::chrono::milliseconds(20000)) {
-    auto end = std::chrono::steady_clock::now() + limit;
-    while (!updater.isDone) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        updater.Update();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    int64_t faults = engine::Log::FaultCount();
+    bool ended = SceneRunner::FramesUntil([&] { return updater.isDone; }, limit);
+    EXPECT_EQ(engine::Log::FaultCount(), faults);
+    return ended;
 }
 
 struct Events {
@@ -96,7 +94,8 @@ const std::string kBase = std::string(kProduct) + "/AssetBundle/";
 TEST(AssetsUpdater, UpdatesFromOneContentVersionToTheNextByteForByte) {
     Versions v;
     TestServer server(v.server.path());
-    AssetsUpdater updater;
+    SceneRunner scene;
+    auto& updater = SceneRunner::Add<AssetsUpdater>("Updater");
     Events events;
     events.Attach(updater);
     ASSERT_TRUE(updater.StartUpdate({server.Url().substr(0, server.Url().size() - 1)}));
@@ -128,7 +127,8 @@ TEST(AssetsUpdater, UpdatesFromOneContentVersionToTheNextByteForByte) {
 TEST(AssetsUpdater, UpdatesAgainstNginx) {
     Versions v;
     Nginx nginx(v.server.path());
-    AssetsUpdater updater;
+    SceneRunner scene;
+    auto& updater = SceneRunner::Add<AssetsUpdater>("Updater");
     ASSERT_TRUE(updater.StartUpdate({nginx.Url()}));
     ASSERT_TRUE(RunFrames(updater));
     EXPECT_EQ(updater.currentState, State::Completed);
@@ -140,7 +140,8 @@ TEST(AssetsUpdater, AFailedLastBundleFailsAtOnceAndTheNextUpdateSkipsWhatWasFetc
     TestServer server(v.server.path());
     server.AnswerStatus(kBase + "ui/shop.all", 404);
     LogLines log;
-    AssetsUpdater updater;
+    SceneRunner scene;
+    auto& updater = SceneRunner::Add<AssetsUpdater>("Updater");
     ASSERT_TRUE(updater.StartUpdate({server.Url()}));
     ASSERT_TRUE(RunFrames(updater));
     EXPECT_EQ(updater.currentState, State::Failed);
@@ -173,7 +174,8 @@ TEST(AssetsUpdater, CancelDuringTheBundlesRecordsTheFinishedOnesAndAbortDamagesN
         Versions v;
         TestServer server(v.server.path());
         server.StallAfter(kBase + "ui/shop.all", 1000);
-        AssetsUpdater updater;
+        SceneRunner scene;
+        auto& updater = SceneRunner::Add<AssetsUpdater>("Updater");
         Events events;
         events.Attach(updater);
         ASSERT_TRUE(updater.StartUpdate({server.Url()}));
@@ -181,14 +183,14 @@ TEST(AssetsUpdater, CancelDuringTheBundlesRecordsTheFinishedOnesAndAbortDamagesN
         while (!(updater.Downloader() && updater.Downloader()->completeDownloads().size() == 2 &&
                  updater.Downloader()->completedSize() >= 320000 + 1000) &&
                std::chrono::steady_clock::now() < end) {
-            updater.Update();
+            SceneRunner::Frame();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         abort ? updater.AbortUpdate() : updater.CancelUpdate();
         EXPECT_EQ(updater.currentState, abort ? State::Abort : State::Cancel);
         EXPECT_TRUE(updater.isDone);
         EXPECT_EQ(events.done, 1);
-        for (int i = 0; i < 5; ++i) updater.Update();  // nothing runs any more
+        for (int i = 0; i < 5; ++i) SceneRunner::Frame();  // nothing runs any more
         EXPECT_EQ(events.done, 1);
         server.Release();
         DownloadCache cache;
@@ -211,10 +213,11 @@ TEST(AssetsUpdater, CancelBeforeTheBundleStepWritesNoRecord) {
     Versions v;
     TestServer server(v.server.path());
     server.StallAfter(kBase + "AssetBundle", 10);
-    AssetsUpdater updater;
+    SceneRunner scene;
+    auto& updater = SceneRunner::Add<AssetsUpdater>("Updater");
     ASSERT_TRUE(updater.StartUpdate({server.Url()}));
     ASSERT_TRUE(WaitFor([&] {
-        updater.Update();
+        SceneRunner::Frame();
         return server.Requests().size() == 2;
     }));
     updater.CancelUpdate();
@@ -227,7 +230,8 @@ TEST(AssetsUpdater, CancelBeforeTheBundleStepWritesNoRecord) {
 TEST(AssetsUpdater, AListenerMayCancelFromInsideTheUpdate) {
     Versions v;
     TestServer server(v.server.path());
-    AssetsUpdater updater;
+    SceneRunner scene;
+    auto& updater = SceneRunner::Add<AssetsUpdater>("Updater");
     Events events;
     events.Attach(updater);
     updater.OnUpdate.push_back([](AssetsUpdater& u) {
@@ -235,7 +239,7 @@ TEST(AssetsUpdater, AListenerMayCancelFromInsideTheUpdate) {
     });
     ASSERT_TRUE(updater.StartUpdate({server.Url()}));
     ASSERT_TRUE(RunFrames(updater));
-    for (int i = 0; i < 5; ++i) updater.Update();
+    for (int i = 0; i < 5; ++i) SceneRunner::Frame();
     EXPECT_EQ(updater.currentState, State::Cancel);
     EXPECT_EQ(events.done, 1);
     EXPECT_TRUE(server.Requests().empty());
@@ -260,7 +264,8 @@ TEST(AssetsUpdater, TheInitialCopyRunsOnFirstUseAndWhenThePackageIsNewer) {
             TestServer gone(v.server.path());
             closedPort = gone.Port();
         }
-        AssetsUpdater updater;
+        SceneRunner scene;
+        auto& updater = SceneRunner::Add<AssetsUpdater>("Updater");
         ASSERT_TRUE(updater.StartUpdate({"http://127.0.0.1:" + std::to_string(closedPort)}));
         ASSERT_TRUE(RunFrames(updater));
         EXPECT_EQ(updater.currentState, State::Failed);
@@ -287,7 +292,8 @@ TEST(AssetsUpdater, NamesThatClimbAreIgnoredByTheInitialCopyAndTheComparison) {
     list.replace(list.find("\"bundles\":{") + 11, 0, R"("../victim.all":"11111111111111111111111111111111",)");
     WriteFile(v.v1 / "AssetBundle", list);
     TestServer server(v.server.path());
-    AssetsUpdater updater;
+    SceneRunner scene;
+    auto& updater = SceneRunner::Add<AssetsUpdater>("Updater");
     ASSERT_TRUE(updater.StartUpdate({server.Url()}));
     ASSERT_TRUE(RunFrames(updater));
     EXPECT_EQ(updater.currentState, State::Completed);
@@ -309,7 +315,8 @@ TEST(AssetsUpdater, MissingNewManifestsAndAFailedInstallOfThemFail) {
         Versions v;
         TestServer server(v.server.path());
         server.AnswerStatus(c.status404, 404);
-        AssetsUpdater updater;
+        SceneRunner scene;
+        auto& updater = SceneRunner::Add<AssetsUpdater>("Updater");
         ASSERT_TRUE(updater.StartUpdate({server.Url()}));
         ASSERT_TRUE(RunFrames(updater));
         EXPECT_EQ(updater.currentState, State::Failed);
@@ -318,7 +325,8 @@ TEST(AssetsUpdater, MissingNewManifestsAndAFailedInstallOfThemFail) {
     // The cached bundle list vanishes before it is installed: the update does not complete.
     Versions v;
     TestServer server(v.server.path());
-    AssetsUpdater updater;
+    SceneRunner scene;
+    auto& updater = SceneRunner::Add<AssetsUpdater>("Updater");
     updater.OnUpdate.push_back([](AssetsUpdater& u) {
         if (u.currentState == State::CopyCacheFile && u.currentStateCompleteValue == 1)
             fs::remove(PathResolver::GetCacheFileFullName("AssetBundle"));
@@ -332,13 +340,14 @@ TEST(AssetsUpdater, MissingNewManifestsAndAFailedInstallOfThemFail) {
 TEST(AssetsUpdater, AFinishedUpdaterStartsAgainWithItsOldErrorUnlessReset) {
     Versions v;
     TestServer server(v.server.path());
-    AssetsUpdater updater;
+    SceneRunner scene;
+    auto& updater = SceneRunner::Add<AssetsUpdater>("Updater");
     updater.Error(ErrorCode::TimeOut);
     updater.isDone = true;
     ASSERT_TRUE(updater.StartUpdate({server.Url()}));
     // isDone stays set from before, so the end shows in the state alone.
     ASSERT_TRUE(WaitFor([&] {
-        updater.Update();
+        SceneRunner::Frame();
         return updater.currentState == State::Failed;
     }));
     EXPECT_TRUE(server.Requests().empty());

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "SceneRunner.h"
 #include "TestFiles.h"
+#include "engine/net/WebRequest.h"
 #include "engine/scene/Log.h"
 #include "game/content/updater/AssetsUpdater.h"
 #include "game/content/updater/BundleList.h"
@@ -12,7 +14,6 @@
 #include "game/content/updater/PathResolver.h"
 #include "game/content/updater/Platform.h"
 #include "game/content/updater/ResourcesManifest.h"
-#include "game/content/updater/StepRoutine.h"
 
 using namespace game::bundlekit;
 using namespace testing_support;
@@ -152,13 +153,23 @@ TEST(FileHelper, PackagedCopyLeavesTheTargetAloneWhenTheSourceIsMissing) {
     int handle = engine::Log::AddSink([&](engine::LogLevel level, std::string_view) {
         if (level == engine::LogLevel::Error) ++errors;
     });
-    StepRoutine::RunToEnd(FileHelper::CopyPackagedFileToFile((dir / "none").string(), (dir / "dest").string(), &ok));
+    SceneRunner scene;
+    auto& host = SceneRunner::Add<RoutineHost>("Copier");
+    engine::StartRoutine(&host,
+                         FileHelper::CopyPackagedFileToFile((dir / "none").string(), (dir / "dest").string(), &ok));
+    EXPECT_EQ(engine::RunningRoutineCount(), 1u);  // the loader answers in a later frame
+    SceneRunner::Frame();
+    EXPECT_EQ(engine::RunningRoutineCount(), 0u);
     engine::Log::RemoveSink(handle);
     EXPECT_FALSE(ok);
     EXPECT_EQ(errors, 1);
     EXPECT_EQ(ReadFile(dir / "dest"), "kept");
-    WriteFile(dir / "src", "fresh");
-    StepRoutine::RunToEnd(FileHelper::CopyPackagedFileToFile((dir / "src").string(), (dir / "dest").string(), &ok));
+    // A packaged file, named by its address in the application package.
+    WriteFile(dir / "app/assets/P/AssetBundle/src", "fresh");
+    engine::WebRequest::SetPackageRoot(dir / "app");
+    std::string address = engine::WebRequest::PackageAssetsAddress() + "P/AssetBundle/src";
+    engine::StartRoutine(&host, FileHelper::CopyPackagedFileToFile(address, (dir / "dest").string(), &ok));
+    SceneRunner::Frame();
     EXPECT_TRUE(ok);
     EXPECT_EQ(ReadFile(dir / "dest"), "fresh");
 }
@@ -269,62 +280,4 @@ TEST(AssetsUpdater, AnEmptyAddressListIsAParameterError) {
     EXPECT_FALSE(updater.StartUpdate({}));
     EXPECT_EQ(updater.errorCode, ErrorCode::ParameterError);
     EXPECT_EQ(updater.currentState, AssetsUpdater::State::None);
-}
-
-namespace {
-
-StepRoutine Inner(std::vector<std::string>& trace, bool fail) {
-    trace.push_back("inner start");
-    co_await NextFrame{};
-    if (fail) throw std::runtime_error("inner failed");
-    trace.push_back("inner end");
-}
-
-StepRoutine Outer(std::vector<std::string>& trace, bool fail) {
-    trace.push_back("outer start");
-    auto inner = Inner(trace, fail);
-    co_await inner;
-    trace.push_back("outer after inner");
-    co_await NextFrame{};
-    trace.push_back("outer end");
-}
-
-struct Tracked {
-    bool& destroyed;
-    ~Tracked() { destroyed = true; }
-};
-
-StepRoutine Holding(bool& destroyed) {
-    Tracked t{destroyed};
-    co_await NextFrame{};
-    co_await NextFrame{};
-}
-
-}  // namespace
-
-TEST(StepRoutine, RunsNestedRoutinesFrameByFrameAndPassesErrorsUp) {
-    std::vector<std::string> trace;
-    StepRoutine r = Outer(trace, false);
-    EXPECT_TRUE(r.Resume());
-    EXPECT_EQ(trace, (std::vector<std::string>{"outer start", "inner start"}));
-    EXPECT_TRUE(r.Resume());
-    EXPECT_EQ(trace.back(), "outer after inner");
-    EXPECT_FALSE(r.Resume());
-    EXPECT_EQ(trace.back(), "outer end");
-    EXPECT_FALSE(r.Resume());
-
-    std::vector<std::string> failing;
-    StepRoutine f = Outer(failing, true);
-    EXPECT_TRUE(f.Resume());
-    EXPECT_THROW(f.Resume(), std::runtime_error);
-    EXPECT_EQ(failing.back(), "inner start");
-    EXPECT_TRUE(f.IsDone());
-
-    bool destroyed = false;
-    {
-        StepRoutine h = Holding(destroyed);
-        h.Resume();
-        EXPECT_FALSE(destroyed);
-    }
-    EXPECT_TRUE(destroyed);
 }

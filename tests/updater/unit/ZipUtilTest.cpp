@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "SceneRunner.h"
 #include "TestFiles.h"
 #include "engine/scene/Log.h"
 #include "engine/storage/ArchiveError.h"
@@ -11,7 +12,6 @@
 #include "game/content/updater/ZipUtil.h"
 
 using engine::storage::ArchiveError;
-using game::bundlekit::StepRoutine;
 using game::bundlekit::ZipUtil;
 using namespace testing_support;
 
@@ -145,13 +145,16 @@ TEST(AsyncDecompressLzma, OneFilePerFrameWithPositions) {
     std::string records = "a.txt,3\nAAAb.txt,2\nBB";
     MakePackage(dir / "p.lzma", records);
     std::vector<std::pair<int64_t, int64_t>> calls;
-    StepRoutine r = ZipUtil::Async_DecompressLzma(dir.path().string(), (dir / "out").string(), "p.lzma",
-                                                  [&](int64_t pos, int64_t len) { calls.emplace_back(pos, len); });
-    EXPECT_TRUE(r.Resume());
+    SceneRunner scene;
+    auto& host = SceneRunner::Add<RoutineHost>("Unpacker");
+    auto id = engine::StartRoutine(
+        &host, ZipUtil::Async_DecompressLzma(dir.path().string(), (dir / "out").string(), "p.lzma",
+                                             [&](int64_t pos, int64_t len) { calls.emplace_back(pos, len); }));
     EXPECT_EQ(FilesIn(dir / "out"), std::vector<std::string>{"a.txt"});
-    EXPECT_TRUE(r.Resume());
+    SceneRunner::Frame();
     EXPECT_EQ(FilesIn(dir / "out"), (std::vector<std::string>{"a.txt", "b.txt"}));
-    EXPECT_FALSE(r.Resume());
+    SceneRunner::Frame();
+    EXPECT_FALSE(engine::IsRoutineRunning(id));
     int64_t total = static_cast<int64_t>(records.size());
     EXPECT_EQ(calls, (std::vector<std::pair<int64_t, int64_t>>{{11, total}, {total, total}}));
 }
@@ -199,9 +202,11 @@ TEST(UnZip, LeavesExistingFilesWhileTheRoutineOverwritesThem) {
     EXPECT_TRUE(finished);
 
     std::vector<std::pair<int, int>> calls;
-    StepRoutine r = ZipUtil::Async_UnZip((dir / "p.zip").string(), [&](int i, int n) { calls.emplace_back(i, n); });
-    while (r.Resume()) {
-    }
+    SceneRunner scene;
+    auto& host = SceneRunner::Add<RoutineHost>("Unpacker");
+    engine::StartRoutine(
+        &host, ZipUtil::Async_UnZip((dir / "p.zip").string(), [&](int i, int n) { calls.emplace_back(i, n); }));
+    ASSERT_TRUE(SceneRunner::FramesUntil([] { return engine::RunningRoutineCount() == 0; }));
     EXPECT_EQ(ReadFile(dir / "img/a.png"), "new picture");
     EXPECT_EQ(calls, (std::vector<std::pair<int, int>>{{0, 2}}));
 }
@@ -230,8 +235,13 @@ TEST(UnZip, ClimbingNamesAreRejectedAndNothingLandsOutside) {
         EXPECT_FALSE(fs::exists(dir / "inner/after.txt"));
         EXPECT_FALSE(fs::exists(dir / "evil.txt"));
         EXPECT_FALSE(fs::exists("/tmp/pulpstrike-evil.txt"));
-        StepRoutine r = ZipUtil::Async_UnZip((dir / "inner/p.zip").string(), nullptr);
-        EXPECT_THROW(r.Resume(), ArchiveError) << bad;
+        // As a routine the error ends it and is logged as a fault.
+        SceneRunner scene;
+        auto& host = SceneRunner::Add<RoutineHost>("Unpacker");
+        int64_t faults = engine::Log::FaultCount();
+        engine::StartRoutine(&host, ZipUtil::Async_UnZip((dir / "inner/p.zip").string(), nullptr));
+        EXPECT_EQ(engine::Log::FaultCount(), faults + 1) << bad;
+        EXPECT_EQ(engine::RunningRoutineCount(), 0u);
         EXPECT_FALSE(fs::exists(dir / "evil.txt"));
     }
 }

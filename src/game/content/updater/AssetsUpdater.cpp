@@ -26,10 +26,7 @@ AssetsUpdater::AssetsUpdater() {
     Reset();
 }
 
-AssetsUpdater::~AssetsUpdater() {
-    ++m_Generation;
-    m_Routine.reset();
-}
+AssetsUpdater::~AssetsUpdater() = default;
 
 std::string_view AssetsUpdater::StateName(State state) {
     static constexpr std::string_view names[] = {"None",
@@ -57,38 +54,23 @@ bool AssetsUpdater::StartUpdate(std::vector<std::string> urls) {
     }
     m_Urls = std::move(urls);
     m_CurUrl.reset();
-    auto running = std::make_shared<Running>();
-    running->generation = ++m_Generation;
-    running->routine = UpdateRoutine();
-    m_Routine = running;
-    ResumeRoutine();  // the update runs to its first wait inside this call
+    Generation generation = ++m_Generation;
+    engine::StartRoutine(this, UpdateRoutine(generation));  // runs to its first wait inside this call
     return true;
 }
 
-void AssetsUpdater::Update() {
-    ResumeRoutine();
+bool AssetsUpdater::Enter(State state, Generation generation) {
+    ++m_RoutineRaising;
+    UpdateState(state);
+    --m_RoutineRaising;
+    return !Stopped(generation);
 }
 
-void AssetsUpdater::ResumeRoutine() {
-    auto running = m_Routine;
-    if (!running) return;
-    Running* outer = m_Current;
-    m_Current = running.get();
-    bool ended = true;
-    try {
-        ended = !running->routine.Resume();
-    } catch (const RoutineStopped&) {
-    } catch (...) {
-        m_Current = outer;
-        if (m_Routine == running) m_Routine.reset();
-        throw;
-    }
-    m_Current = outer;
-    if (ended && m_Routine == running) m_Routine.reset();
-}
-
-void AssetsUpdater::ThrowIfStopped() const {
-    if (m_Current && m_Current->generation != m_Generation) throw RoutineStopped();
+bool AssetsUpdater::Progress(float current, float total, Generation generation) {
+    ++m_RoutineRaising;
+    UpdateCompleteValue(current, total);
+    --m_RoutineRaising;
+    return !Stopped(generation);
 }
 
 void AssetsUpdater::Reset() {
@@ -109,7 +91,9 @@ void AssetsUpdater::AbortUpdate() {
 
 void AssetsUpdater::Stop(bool abort) {
     ++m_Generation;
-    m_Routine.reset();
+    // A routine whose listener stops the update is still on the stack: it ends by itself once the listener has
+    // returned, rather than being destroyed under its own feet.
+    if (m_RoutineRaising == 0) engine::StopAllRoutines(this);
     if (m_Verify) {
         m_Verify->Abort();
         m_Verify.reset();

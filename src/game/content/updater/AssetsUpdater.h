@@ -1,7 +1,7 @@
 #pragma once
 // Brings the bundles in the writable bundle folder up to the version that a content server offers, one state at a
-// time, reporting each state and its progress to listeners. The owner calls Update once per frame; the transfers
-// run on the network thread.
+// time, reporting each state and its progress to listeners. A component: its update runs as a routine on it,
+// resumed once per frame, while the transfers run on the network thread.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -9,18 +9,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Component.h"
+#include "engine/time/Routine.h"
 #include "game/content/updater/AssetBundleDownloader.h"
 #include "game/content/updater/BundleList.h"
 #include "game/content/updater/ErrorCode.h"
 #include "game/content/updater/FileDownload.h"
 #include "game/content/updater/OrderedMap.h"
 #include "game/content/updater/ResourcesManifest.h"
-#include "game/content/updater/StepRoutine.h"
 #include "game/content/updater/URLVerify.h"
 
 namespace game::bundlekit {
 
-class AssetsUpdater {
+class AssetsUpdater : public engine::Component {
+    DESCRIBED(AssetsUpdater, engine::Component)
 public:
     enum class State : int {
         None = 0,
@@ -40,9 +42,7 @@ public:
     using Listener = std::function<void(AssetsUpdater&)>;
 
     AssetsUpdater();
-    ~AssetsUpdater();
-    AssetsUpdater(const AssetsUpdater&) = delete;
-    AssetsUpdater& operator=(const AssetsUpdater&) = delete;
+    ~AssetsUpdater() override;
 
     // Starts an update from these base addresses; false while one runs, and false with ParameterError for an
     // empty list. It keeps errorCode, isDone and the progress: call Reset first to restart a finished updater.
@@ -50,8 +50,6 @@ public:
     void Reset();
     void CancelUpdate();
     void AbortUpdate();
-    // Resumes the update's routine; call once per frame.
-    void Update();
 
     std::shared_ptr<ResourcesManifest> OnLoadResourceFile();
     void CompareAsset(std::vector<std::string>& downList, std::vector<std::string>& deleteList,
@@ -78,39 +76,43 @@ public:
 
     static std::string_view StateName(State state);
 
-private:
-    struct Running {
-        StepRoutine routine;
-        uint64_t generation = 0;
-    };
-    class RoutineStopped {};
+protected:
+    void OnCreate() override { Reset(); }
 
-    StepRoutine UpdateRoutine();
-    StepRoutine StartPreprocess();
-    StepRoutine StartInitialize();
-    StepRoutine StartVerifyUrl();
-    StepRoutine StartDownloadMainConfig();
-    StepRoutine StartUpdateAssetBundle();
-    StepRoutine StartCopyCacheFile();
-    StepRoutine StartDispose();
-    StepRoutine RunState(State state);
+private:
+    // Each update's routines carry the generation that started them: a stop or a new start changes it, and a
+    // routine that finds it changed after raising an event ends there (a listener may have stopped the update).
+    using Generation = uint64_t;
+
+    engine::Routine UpdateRoutine(Generation generation);
+    engine::Routine StartPreprocess(Generation generation);
+    engine::Routine StartInitialize(Generation generation);
+    engine::Routine StartVerifyUrl(Generation generation);
+    engine::Routine StartDownloadMainConfig(Generation generation);
+    engine::Routine StartUpdateAssetBundle(Generation generation);
+    engine::Routine StartCopyCacheFile(Generation generation);
+    engine::Routine StartDispose(Generation generation);
+    engine::Routine RunState(State state, Generation generation);
 
     void UpdateState(State state);
     void RaiseUpdate();
     void RaiseDone();
     void Stop(bool abort);
-    // Routine code calls it after raising an event: a listener may have cancelled the update.
-    void ThrowIfStopped() const;
-    void ResumeRoutine();
+    // Raises from routine code; false when the update was stopped meanwhile.
+    bool Enter(State state, Generation generation);
+    bool Progress(float current, float total, Generation generation);
+    bool Stopped(Generation generation) const { return generation != m_Generation; }
 
     std::vector<std::string> m_Urls;
     std::optional<std::string> m_CurUrl;
     std::unique_ptr<FileDownload> m_FileDownload;
     std::unique_ptr<AssetBundleDownloader> m_Downloader;
     std::unique_ptr<URLVerify> m_Verify;
-    std::shared_ptr<Running> m_Routine;
-    Running* m_Current = nullptr;  // the routine being resumed, if any
-    uint64_t m_Generation = 0;
+    Generation m_Generation = 0;
+    int m_RoutineRaising = 0;  // listeners raised from routine code are running
 };
 
 }  // namespace game::bundlekit
+
+DESCRIBE(game::bundlekit::AssetsUpdater, currentState, errorCode, isDone, currentStateCompleteValue,
+         currentStateTotalValue, StartUpdate, Reset, CancelUpdate, AbortUpdate)

@@ -12,49 +12,50 @@
 namespace game::bundlekit {
 namespace fs = std::filesystem;
 
-StepRoutine AssetsUpdater::UpdateRoutine() {
+engine::Routine AssetsUpdater::UpdateRoutine(Generation generation) {
     for (int s = static_cast<int>(State::Preprocess); s <= static_cast<int>(State::Dispose); ++s) {
         auto state = static_cast<State>(s);
-        UpdateState(state);
-        ThrowIfStopped();
-        auto step = RunState(state);
-        co_await step;
+        if (!Enter(state, generation)) co_return;
+        auto step = RunState(state, generation);
+        co_await std::move(step);
+        if (Stopped(generation)) co_return;
     }
-    UpdateState(errorCode != ErrorCode::None ? State::Failed : State::Completed);
-    ThrowIfStopped();
+    if (!Enter(errorCode != ErrorCode::None ? State::Failed : State::Completed, generation)) co_return;
     isDone = true;
+    ++m_RoutineRaising;
     RaiseDone();
+    --m_RoutineRaising;
 }
 
-StepRoutine AssetsUpdater::RunState(State state) {
+engine::Routine AssetsUpdater::RunState(State state, Generation generation) {
     switch (state) {
         case State::Preprocess:
-            return StartPreprocess();
+            return StartPreprocess(generation);
         case State::Initialize:
-            return StartInitialize();
+            return StartInitialize(generation);
         case State::VerifyUrl:
-            return StartVerifyUrl();
+            return StartVerifyUrl(generation);
         case State::DownloadMainConfig:
-            return StartDownloadMainConfig();
+            return StartDownloadMainConfig(generation);
         case State::UpdateAssetBundle:
-            return StartUpdateAssetBundle();
+            return StartUpdateAssetBundle(generation);
         case State::CopyCacheFile:
-            return StartCopyCacheFile();
+            return StartCopyCacheFile(generation);
         case State::Dispose:
-            return StartDispose();
+            return StartDispose(generation);
         default:
-            return StepRoutine();
+            return engine::Routine();
     }
 }
 
-StepRoutine AssetsUpdater::StartPreprocess() {
+engine::Routine AssetsUpdater::StartPreprocess(Generation) {
     fs::create_directories(PathResolver::PATH());
     const std::string manifestName = PathResolver::RESOURCES_MANIFEST_FILE_NAME;
     if (fs::exists(PathResolver::GetFileFullName(manifestName))) {
         std::string packagedCopy = PathResolver::GetCacheFileFullName(manifestName);
         auto copy =
             FileHelper::CopyPackagedFileToFile(PathResolver::GetInitialFileFullName(manifestName), packagedCopy);
-        co_await copy;
+        co_await std::move(copy);
         auto packaged = PathResolver::LoadResourceManifestByPath(packagedCopy);
         if (!packaged) {
             Error(ErrorCode::LoadResourcesMainFestFailed, "Initial path don't containsResourcesManifest.cfg!");
@@ -69,7 +70,7 @@ StepRoutine AssetsUpdater::StartPreprocess() {
 
     for (const auto& name : PathResolver::MAIN_CONFIG_NAME_ARRAY()) {
         auto copy = PathResolver::CopyInitialFileFile(name);
-        co_await copy;
+        co_await std::move(copy);
     }
     auto manifest = PathResolver::LoadResourceManifest();
     if (!manifest) {
@@ -84,52 +85,51 @@ StepRoutine AssetsUpdater::StartPreprocess() {
         }
         fs::create_directories(fs::path(PathResolver::GetFileFullName(entry.assetBundleName)).parent_path());
         auto copy = PathResolver::CopyInitialFileFile(entry.assetBundleName);
-        co_await copy;
+        co_await std::move(copy);
     }
 }
 
-StepRoutine AssetsUpdater::StartInitialize() {
+engine::Routine AssetsUpdater::StartInitialize(Generation generation) {
     if (errorCode != ErrorCode::None) co_return;
-    UpdateCompleteValue(0, 1);
-    ThrowIfStopped();
+    if (!Progress(0, 1, generation)) co_return;
     fs::create_directories(PathResolver::CACHE_PATH());
-    UpdateCompleteValue(1, 1);
-    ThrowIfStopped();
-    co_await NextFrame{};
+    if (!Progress(1, 1, generation)) co_return;
+    auto next = engine::NextFrame();
+    co_await next;
 }
 
-StepRoutine AssetsUpdater::StartVerifyUrl() {
+engine::Routine AssetsUpdater::StartVerifyUrl(Generation generation) {
     if (errorCode != ErrorCode::None) co_return;
-    UpdateCompleteValue(0, 1);
-    ThrowIfStopped();
+    if (!Progress(0, 1, generation)) co_return;
     for (auto& url : m_Urls) url = PathResolver::CalcAssetBundleDownloadURL(url);
     m_CurUrl = m_Urls.front();
-    UpdateCompleteValue(1, 1);
-    ThrowIfStopped();
+    Progress(1, 1, generation);
 }
 
-StepRoutine AssetsUpdater::StartDownloadMainConfig() {
+engine::Routine AssetsUpdater::StartDownloadMainConfig(Generation generation) {
     if (errorCode != ErrorCode::None) co_return;
     const auto& names = PathResolver::MAIN_CONFIG_NAME_ARRAY();
     for (size_t i = 0; i < names.size(); ++i) {
         m_FileDownload = std::make_unique<FileDownload>(*m_CurUrl, PathResolver::CACHE_PATH(), names[i]);
         m_FileDownload->Start();
-        while (!m_FileDownload->isDone()) co_await NextFrame{};
+        while (!m_FileDownload->isDone()) {
+            auto next = engine::NextFrame();
+            co_await next;
+        }
         if (m_FileDownload->isFailed()) {
             Error(ErrorCode::DownloadMainConfigFileFailed, names[i] + "download failed");
             co_return;
         }
         m_FileDownload.reset();
-        UpdateCompleteValue(static_cast<float>(i), static_cast<float>(names.size()));
-        ThrowIfStopped();
+        if (!Progress(static_cast<float>(i), static_cast<float>(names.size()), generation)) co_return;
     }
-    co_await NextFrame{};
+    auto next = engine::NextFrame();
+    co_await next;
 }
 
-StepRoutine AssetsUpdater::StartUpdateAssetBundle() {
+engine::Routine AssetsUpdater::StartUpdateAssetBundle(Generation generation) {
     if (errorCode != ErrorCode::None) co_return;
-    UpdateCompleteValue(0, 0);
-    ThrowIfStopped();
+    if (!Progress(0, 0, generation)) co_return;
     auto installedResources = OnLoadResourceFile();
     auto newResources = PathResolver::LoadResourceManifestByPath(
         PathResolver::GetCacheFileFullName(PathResolver::RESOURCES_MANIFEST_FILE_NAME));
@@ -149,7 +149,8 @@ StepRoutine AssetsUpdater::StartUpdateAssetBundle() {
         std::string file = PathResolver::GetFileFullName(name);
         if (!fs::is_regular_file(file)) continue;
         fs::remove(file);
-        co_await NextFrame{};
+        auto next = engine::NextFrame();
+        co_await next;
     }
     m_Downloader = std::make_unique<AssetBundleDownloader>(*m_CurUrl);
     m_Downloader->Start(PathResolver::PATH(), downList, newResources);
@@ -160,23 +161,23 @@ StepRoutine AssetsUpdater::StartUpdateAssetBundle() {
             co_return;
         }
         if (m_Downloader->isDone()) co_return;
-        UpdateCompleteValue(static_cast<float>(m_Downloader->completedSize()),
-                            static_cast<float>(m_Downloader->totalSize()));
-        ThrowIfStopped();
-        co_await NextFrame{};
+        if (!Progress(static_cast<float>(m_Downloader->completedSize()), static_cast<float>(m_Downloader->totalSize()),
+                      generation))
+            co_return;
+        auto next = engine::NextFrame();
+        co_await next;
     }
 }
 
-StepRoutine AssetsUpdater::StartCopyCacheFile() {
+engine::Routine AssetsUpdater::StartCopyCacheFile(Generation generation) {
     if (errorCode != ErrorCode::None) co_return;
     const auto& names = PathResolver::MAIN_CONFIG_NAME_ARRAY();
     for (size_t i = 0; i < names.size(); ++i) {
-        UpdateCompleteValue(static_cast<float>(i), static_cast<float>(names.size()));
-        ThrowIfStopped();
+        if (!Progress(static_cast<float>(i), static_cast<float>(names.size()), generation)) co_return;
         bool copied = false;
         auto copy = FileHelper::CopyPackagedFileToFile(PathResolver::GetCacheFileFullName(names[i]),
                                                        PathResolver::GetFileFullName(names[i]), &copied);
-        co_await copy;
+        co_await std::move(copy);
         if (!copied) {
             Error(ErrorCode::DownloadMainConfigFileFailed, names[i] + " could not be installed");
             co_return;
@@ -184,17 +185,16 @@ StepRoutine AssetsUpdater::StartCopyCacheFile() {
     }
 }
 
-StepRoutine AssetsUpdater::StartDispose() {
-    UpdateCompleteValue(0, 1);
-    ThrowIfStopped();
+engine::Routine AssetsUpdater::StartDispose(Generation generation) {
+    if (!Progress(0, 1, generation)) co_return;
     if (errorCode != ErrorCode::None) {
         SaveDownloadCacheData();
     } else if (fs::exists(PathResolver::CACHE_PATH())) {
         fs::remove_all(PathResolver::CACHE_PATH());
     }
-    UpdateCompleteValue(1, 1);
-    ThrowIfStopped();
-    co_await NextFrame{};
+    if (!Progress(1, 1, generation)) co_return;
+    auto next = engine::NextFrame();
+    co_await next;
 }
 
 }  // namespace game::bundlekit

@@ -2,13 +2,12 @@
 
 #include <fmt/format.h>
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <span>
 
+#include "engine/net/WebRequest.h"
 #include "engine/scene/Log.h"
 #include "engine/storage/AtomicFileWriter.h"
 
@@ -72,26 +71,18 @@ int64_t FileHelper::GetFileSize(const std::string& fileName) {
     return ec ? 0 : static_cast<int64_t>(size);
 }
 
-StepRoutine FileHelper::CopyPackagedFileToFile(std::string src, std::string dest, bool* ok) {
+engine::Routine FileHelper::CopyPackagedFileToFile(std::string src, std::string dest, bool* ok) {
     if (ok) *ok = false;
-    std::vector<uint8_t> bytes;
-    std::string error;
-    {
-        std::ifstream in(src, std::ios::binary);
-        if (!in || fs::is_directory(src)) {
-            error = fmt::format("Couldn't open file {}: {}", src, std::strerror(errno ? errno : ENOENT));
-        } else {
-            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-            if (in.bad()) error = fmt::format("Couldn't read file {}", src);
-        }
-    }
-    // The package loader hands its data over in a later frame.
-    co_await NextFrame{};
-    if (!error.empty()) {
-        engine::Log::Error(error);
+    bool isAddress = src.find("://") != std::string::npos;
+    auto request = engine::WebRequest::Get(isAddress ? src : "file://" + fs::absolute(src).string());
+    auto read = request->SendAndWait();
+    co_await read;
+    if (!request->error().empty()) {
+        engine::Log::Error(fmt::format("{}: {}", src, request->error()));
         co_return;
     }
-    WriteBytesToFile(dest, bytes.data(), static_cast<int64_t>(bytes.size()));
+    const std::string& bytes = request->bytes();
+    WriteBytesToFile(dest, reinterpret_cast<const uint8_t*>(bytes.data()), static_cast<int64_t>(bytes.size()));
     if (ok) *ok = true;
 }
 

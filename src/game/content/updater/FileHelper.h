@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/content/updater/StepRoutine.h"
+#include "engine/time/Routine.h"
 
 namespace game::bundlekit {
 
@@ -20,9 +20,10 @@ public:
     static void WriteBytesToFile(const std::string& path, const uint8_t* bytes, int64_t len);
     static void WriteTextToFile(const std::string& path, const std::string& text);
     static int64_t GetFileSize(const std::string& fileName);
-    // Reads src (a packaged file) and writes it to dest; when src cannot be read, logs why at error level and
-    // leaves dest alone. Sets *ok, when given, to whether dest was written.
-    static StepRoutine CopyPackagedFileToFile(std::string src, std::string dest, bool* ok = nullptr);
+    // Reads src through the engine's web loader (a packaged "jar:file://" address, a "file://" address or a plain
+    // path) and writes it to dest; when src cannot be read, logs why at error level and leaves dest alone.
+    // Sets *ok, when given, to whether dest was written.
+    static engine::Routine CopyPackagedFileToFile(std::string src, std::string dest, bool* ok = nullptr);
 };
 
 }  // namespace game::bundlekit

@@ -95,9 +95,9 @@ std::shared_ptr<ResourcesManifest> PathResolver::LoadResourceManifestByPath(cons
     return manifest;
 }
 
-StepRoutine PathResolver::CopyInitialFileFile(std::string file, bool* ok) {
+engine::Routine PathResolver::CopyInitialFileFile(std::string file, bool* ok) {
     auto copy = FileHelper::CopyPackagedFileToFile(GetInitialFileFullName(file), GetFileFullName(file), ok);
-    co_await copy;
+    co_await std::move(copy);
 }
 
 std::string PathResolver::CalcAssetBundleDownloadURL(const std::string& url) {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/time/Routine.h"
 #include "game/content/updater/BundleList.h"
 #include "game/content/updater/ResourcesManifest.h"
-#include "game/content/updater/StepRoutine.h"
 
 namespace game::bundlekit {
 
@@ -57,7 +57,7 @@ public:
 
     // Copies file from the initial folder to the same name in the bundle folder. Returns through ok whether it
     // was copied, when given.
-    static StepRoutine CopyInitialFileFile(std::string file, bool* ok = nullptr);
+    static engine::Routine CopyInitialFileFile(std::string file, bool* ok = nullptr);
 
     static std::string CalcAssetBundleDownloadURL(const std::string& url);
 };

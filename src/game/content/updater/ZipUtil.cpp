@@ -96,14 +96,15 @@ void ZipUtil::DecompressLzma(std::string zipPath, std::string savePath, std::str
         if (ReadRecord(data, savePath) != RecordResult::Written) break;
 }
 
-StepRoutine ZipUtil::Async_DecompressLzma(std::string zipPath, std::string savePath, std::string zipName,
-                                          std::function<void(int64_t, int64_t)> zipFileCallback) {
+engine::Routine ZipUtil::Async_DecompressLzma(std::string zipPath, std::string savePath, std::string zipName,
+                                              std::function<void(int64_t, int64_t)> zipFileCallback) {
     LzmaData data = OpenPackage(zipPath, savePath, zipName);
     while (data.position < data.bytes.size()) {
         if (ReadRecord(data, savePath) != RecordResult::Written) break;
         if (zipFileCallback)
             zipFileCallback(static_cast<int64_t>(data.position), static_cast<int64_t>(data.bytes.size()));
-        co_await NextFrame{};
+        auto next = engine::NextFrame();
+        co_await next;
     }
 }
 
@@ -134,7 +135,7 @@ void ZipUtil::UnZip(std::string path, std::function<void(const std::string&, int
     if (zipFinishCallback) zipFinishCallback();
 }
 
-StepRoutine ZipUtil::Async_UnZip(std::string path, std::function<void(int, int)> zipFileCallback) {
+engine::Routine ZipUtil::Async_UnZip(std::string path, std::function<void(int, int)> zipFileCallback) {
     if (!fs::is_regular_file(path)) {
         engine::Log::Error("Path No Find :" + path);
         co_return;
@@ -155,7 +156,8 @@ StepRoutine ZipUtil::Async_UnZip(std::string path, std::function<void(int, int)>
         if (zipFileCallback) {
             zipFileCallback(m_NowCount, m_TotalCount);
             ++m_NowCount;
-            co_await NextFrame{};
+            auto next = engine::NextFrame();
+            co_await next;
         } else {
             ++m_NowCount;
         }

@@ -1,13 +1,13 @@
 #pragma once
 // Unpacks the updater's archives: the multi-file package compressed as one LZMA stream (records of a header line
 // "path,size" and size bytes of data), and ordinary ZIP archives; each blocking or as a routine that writes one
-// file per frame.
+// file per frame (started on a component with engine::StartRoutine; an error ends it as a logged fault).
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "game/content/updater/StepRoutine.h"
+#include "engine/time/Routine.h"
 
 namespace game::bundlekit {
 
@@ -26,8 +26,8 @@ public:
     // engine::storage::ArchiveError; a bad record is logged and ends the unpacking.
     static void DecompressLzma(std::string zipPath, std::string savePath, std::string zipName);
     // The same, one file per frame; zipFileCallback gets the read position and the data's length after each file.
-    static StepRoutine Async_DecompressLzma(std::string zipPath, std::string savePath, std::string zipName,
-                                            std::function<void(int64_t, int64_t)> zipFileCallback);
+    static engine::Routine Async_DecompressLzma(std::string zipPath, std::string savePath, std::string zipName,
+                                                std::function<void(int64_t, int64_t)> zipFileCallback);
     // Replaces intoPath with up to fileLen bytes read from data; throws when it cannot.
     static void WriteToLocal(LzmaData& data, int fileLen, const std::string& intoPath);
 
@@ -37,7 +37,7 @@ public:
     static void UnZip(std::string path, std::function<void(const std::string&, int, int)> zipFileCallback,
                       std::function<void()> zipFinishCallback);
     // The same as a routine that overwrites existing files and, when given a callback, yields after each file.
-    static StepRoutine Async_UnZip(std::string path, std::function<void(int, int)> zipFileCallback);
+    static engine::Routine Async_UnZip(std::string path, std::function<void(int, int)> zipFileCallback);
 
     static int m_TotalCount;
     static int m_NowCount;
