@@ -76,8 +76,7 @@ inline int RunCommand(const std::string& command) {
 }
 
 inline std::string SourceDir() {
-    const char* s = std::getenv("PULPSTRIKE_SOURCE");
-    return s ? s : ".";
+    return PULPSTRIKE_SOURCE_DIR;
 }
 
 }  // namespace testing_support
