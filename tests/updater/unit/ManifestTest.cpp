@@ -165,7 +165,7 @@ TEST(FileHelper, PackagedCopyLeavesTheTargetAloneWhenTheSourceIsMissing) {
     EXPECT_EQ(errors, 1);
     EXPECT_EQ(ReadFile(dir / "dest"), "kept");
     // A packaged file, named by its address in the application package.
-    WriteFile(dir / "app/assets/P/AssetBundle/src", "fresh");
+    WriteFile(dir / "app/P/AssetBundle/src", "fresh");
     engine::WebRequest::SetPackageRoot(dir / "app");
     std::string address = engine::WebRequest::PackageAssetsAddress() + "P/AssetBundle/src";
     engine::StartRoutine(&host, FileHelper::CopyPackagedFileToFile(address, (dir / "dest").string(), &ok));
