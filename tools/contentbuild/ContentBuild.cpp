@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <fstream>
-#include <random>
-#include <sstream>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <set>
+#include <sstream>
 
 #include <fmt/format.h>
 
