@@ -27,6 +27,9 @@ public:
         calls = other.calls;
         return *this;
     }
+    // A move is the same event in a new place: its listeners go with it.
+    Event(Event&&) noexcept = default;
+    Event& operator=(Event&&) noexcept = default;
 
     int AddListener(std::function<void(const reflect::Value&)> listener);
     int AddListener(std::function<void()> listener);

@@ -9,7 +9,6 @@ void Modules::SetScoreServer(const std::string& address) {
     linkGetAvatar = base + "avatars/";
 }
 
-// Sprite- and picture-typed members are described with the graphics types, in ModulesSprites.cpp.
 DESCRIBE(Modules, _gameIsCanStart, _uc_token, channel, DEVICEBRAND, deviceId, model, platform, network, metrics,
          _userId, isHbVersion, total_amount, _offline_reward_day_num, _offlineRewardCount, user_ad_max, wx_bang,
          withdrawalType, isHaveHb, hb_num, ad_count, _closeJinDuCount, _isGame, isGameOver, isVictory, isFailuer,
@@ -17,7 +16,8 @@ DESCRIBE(Modules, _gameIsCanStart, _uc_token, channel, DEVICEBRAND, deviceId, mo
          fruitCutCount, evenTheCutCount, MaxCutCount, levelFruitCount, nameTag, boomCount, difName, timePlayWow,
          countPlayWow, timeChangeBG, countTimeChangeBG, timeInterAdShow, countTimeInterAd, oldTime, timeWatchAdAllow,
          countTimeAdAllow, countTimeRebornCoin, typeReward, timeReward, knifeName, knifeCost, indexAvatar, useMyAvatar,
-         processCocktail, endProcess, oldIndexFinal, firstTime, oldIndexBadge, firstTimeBadge, listFriuts, listBooms,
-         fruitGuideBoom, listIndexFruits, listIndexBooms, barCocktail, boxCocktail, barXSpeed, interPopupBox, boxFailed,
-         myBadge, boxShowVideo, playWow, effectExlosion, FBController, requestTime, maxTime, maxScoreGet,
-         linkGetMyScore, linkGetScores, linkPostScore, linkPostAvatar, linkGetAvatar, SetScoreServer)
+         imageAvatar, listCocktailNow, cocktailNext, listLevelCocktail, listLevelBadge, processCocktail, endProcess,
+         oldIndexFinal, firstTime, oldIndexBadge, firstTimeBadge, listFriuts, listBooms, fruitGuideBoom,
+         listIndexFruits, listIndexBooms, barCocktail, boxCocktail, barXSpeed, interPopupBox, boxFailed, myBadge,
+         boxShowVideo, playWow, effectExlosion, FBController, requestTime, maxTime, maxScoreGet, linkGetMyScore,
+         linkGetScores, linkPostScore, linkPostAvatar, linkGetAvatar, SetScoreServer)

@@ -8,14 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture.h"
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/SceneObject.h"
-
-namespace engine {
-class Sprite;
-class Texture;
-}  // namespace engine
 
 enum class MyFriutType { None = 0, Rotate = 1, Launch = 2 };
 enum class WithdrawalType { TaskWithdrawal = 0, SubscribeWithdrawal = 1, SignInWithdrawal = 2, ArticleWithdrawal = 3 };
@@ -216,3 +213,5 @@ public:
 };
 
 DESCRIBE(IndexLevelFruits, index, level, boxShow)
+DESCRIBE(LevelBadge, level, badge)
+DESCRIBE(LevelCocktail, level, listCocktail)
