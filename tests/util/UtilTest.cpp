@@ -44,7 +44,7 @@ protected:
         fs::remove_all(root);
     }
     fs::path Files() { return engine::Profile::FilesFolder(); }
-    fs::path Package() { return root / "package" / "assets"; }
+    fs::path Package() { return root / "package"; }
     void FixClock(Util::DateTime local) {
         auto at = Util::FromLocal(local);
         Util::SetClock([at] { return at; });

@@ -20,9 +20,18 @@ public:
     static void SetSlider(float value) { slider.push_back(value); }
 };
 
+// The toast, as far as the manager reaches it by name.
+class PopTip : public engine::Component {
+    DESCRIBED(PopTip, engine::Component)
+public:
+    static inline std::vector<std::string> shown;
+    static void ShowPop(const std::string& text) { shown.push_back(text); }
+};
+
 }  // namespace
 
 DESCRIBE(PopManager, BeiList, BeiLv, SetSlider)
+DESCRIBE(PopTip, ShowPop)
 
 namespace {
 
@@ -103,13 +112,18 @@ TEST_F(DataManagerTest, ARewardedVideoReachesItsCallbackTwiceAndTheHistoryPostsI
     Frames(2);
     auto log = api.Log();
     ASSERT_EQ(log.size(), 2u);
+    // The two posts may reach the server in either order.
+    if (log[0].fields["ad_data"].empty()) std::swap(log[0], log[1]);
     EXPECT_EQ(log[0].fields["ad_data"], "R1");
     EXPECT_EQ(log[0].fields["ad_type"], "jindu");
     EXPECT_EQ(log[1].fields["ad_data"], "");
-    std::string h =
-        engine::Digest::Md5Hex("R1jindu" + log[0].headers["nonce"] + log[0].headers["noncestime"] + kSecret);
-    for (auto& c : h) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    EXPECT_EQ(log[0].headers["signature"], h);
+    auto signedOver = [](Received& r, const std::string& postStr) {
+        std::string h = engine::Digest::Md5Hex(postStr + r.headers["nonce"] + r.headers["noncestime"] + kSecret);
+        for (auto& c : h) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return r.headers["signature"] == h;
+    };
+    EXPECT_TRUE(signedOver(log[0], "R1jindu"));
+    EXPECT_TRUE(signedOver(log[1], "jindu"));
     EXPECT_TRUE(Modules::user_ad_max);
 
     // One video's result is followed by one offline-time update, however often the app pauses.
@@ -139,7 +153,7 @@ TEST_F(DataManagerTest, InterstitialCloseDataPostsTheHistoryOnlyWithATypeAndOnly
     dm->_intersAd_data = "kept";
     dm->AdScreenHis();
     EXPECT_EQ(dm->_intersAd_data, "kept");
-    EXPECT_TRUE(Logged("PopTip.ShowPop", engine::LogLevel::Info));
+    EXPECT_EQ(PopTip::shown, std::vector<std::string>{"插屏类型为空"});
     EXPECT_EQ(engine::Log::FaultCount(), 0);
 }
 
@@ -171,6 +185,7 @@ TEST_F(DataManagerTest, LevelRowsAndMultiplierTiers) {
 
 TEST_F(DataManagerTest, ActiveRedPacketSetsTheBarOrClearsItWhenTheReplyHasNone) {
     engine::SceneObject::Create("PopManager").AddComponent<PopManager>();
+    PopManager::slider.clear();
     api.Answer("/user/getActiveHb", R"({"status":200,"data":{"hb_info":{"task_progress":"45","amount":30}}})");
     dm->DealActiveHb();
     Frames(2);

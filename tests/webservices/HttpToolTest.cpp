@@ -188,25 +188,19 @@ TEST_F(HttpToolTest, TwoPostsInOneFrameCarryTheirOwnNonceAndSignature) {
 TEST_F(HttpToolTest, OnlyStatus200ReachesTheHandlerAndAnEmptyBodyReachesItEmpty) {
     FakeApi api;
     HttpTool& tool = MakeTool(api.Base());
-    int code = 200;
-    std::string body;
-    api.server.Post("/api/code", [&](const httplib::Request&, httplib::Response& res) {
-        res.status = code;
-        res.set_content(body, "text/plain");
-    });
     std::vector<std::string> got;
     auto handler = [&](const std::string& b) { got.push_back(b); };
     for (int c : {201, 204, 500}) {
-        code = c;
-        body = c == 500 ? "server down" : "";
+        api.Status("/code", c);
+        api.Answer("/code", c == 500 ? "server down" : "");
         tool.Post("/code", "", nullptr, handler);
         Frames(2);
     }
     EXPECT_TRUE(got.empty());
     EXPECT_TRUE(Logged("responseCode = 201"));
     EXPECT_TRUE(Logged("[responseCode] url = " + api.Base() + "/code\nserver down"));
-    code = 200;
-    body = "";
+    api.Status("/code", 200);
+    api.Answer("/code", "");
     tool.Post("/code", "", nullptr, handler);
     Frames(2);
     ASSERT_EQ(got.size(), 1u);

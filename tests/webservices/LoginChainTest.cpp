@@ -80,10 +80,12 @@ TEST_F(LoginChain, FirstStartTradesTheRegistrationTokenAndAppliesConfigurationAn
     ASSERT_TRUE(DataManager::Instance);
     ASSERT_EQ(DataManager::Instance->InsertDataList.size(), 1u);
     EXPECT_TRUE(DataManager::Instance->InsertDataList[0].one_ignore);
-    // The user-information step asked for the active red packet and the sign-in data.
+    // The user-information step asked for the active red packet and started the share-counter poll;
+    // the sign-in and reservation requests wait for their panels, which this scene does not have.
     auto paths = api.Paths();
     EXPECT_NE(std::find(paths.begin(), paths.end(), "/user/getActiveHb"), paths.end());
-    EXPECT_NE(std::find(paths.begin(), paths.end(), "/sign/getSignConf"), paths.end());
+    EXPECT_NE(std::find(paths.begin(), paths.end(), "/article/getArticleShareTimes"), paths.end());
+    EXPECT_EQ(std::find(paths.begin(), paths.end(), "/sign/getSignConf"), paths.end());
 
     std::string all = AllLog();
     EXPECT_EQ(all.find("LT-secret-77"), std::string::npos);

@@ -37,6 +37,7 @@ public:
     using Reply = std::function<std::string(const Received&)>;
     FakeApi() {
         server.set_tcp_nodelay(true);
+        server.set_keep_alive_max_count(1);
         server.Post(R"(/api/.*)", [this](const httplib::Request& req, httplib::Response& res) {
             Received r;
             r.path = req.path.substr(4);
@@ -48,6 +49,8 @@ public:
                 received.push_back(r);
                 auto it = answers.find(r.path);
                 if (it != answers.end()) answer = it->second;
+                auto code = codes.find(r.path);
+                if (code != codes.end()) res.status = code->second;
             }
             if (!answer) {
                 res.status = 404;
@@ -70,6 +73,10 @@ public:
     void Answer(const std::string& path, const std::string& body) {
         Answer(path, Reply([body](const Received&) { return body; }));
     }
+    void Status(const std::string& path, int code) {
+        std::lock_guard lock(mutex);
+        codes[path] = code;
+    }
     std::vector<Received> Log() {
         std::lock_guard lock(mutex);
         return received;
@@ -86,6 +93,7 @@ public:
     std::thread thread;
     std::mutex mutex;
     std::map<std::string, Reply> answers;
+    std::map<std::string, int> codes;
     std::vector<Received> received;
 };
 

@@ -23,22 +23,26 @@ std::string FilesFolderText() {
     return engine::Profile::FilesFolder().string();
 }
 
-// Whether `dirs` names the writable folder or something inside it. Links on the way are resolved,
-// so a link inside the writable folder cannot lead a wipe elsewhere.
-bool InsideWritableFolder(const fs::path& dirs) {
+// The folder that `dirs` names, when that is the writable folder or lies inside it. Links on the
+// way are resolved as the system resolves them, so a link inside the writable folder cannot lead a
+// wipe elsewhere; a link named last is removed as a link.
+std::optional<fs::path> WipeTarget(const fs::path& dirs) {
     std::error_code ec;
     fs::path files = engine::Profile::FilesFolder().lexically_normal();
-    fs::path target = fs::absolute(dirs, ec).lexically_normal();
-    if (ec) return false;
-    if (!target.has_filename()) target = target.parent_path();
-    if (target == files) return true;
+    fs::path target = fs::absolute(dirs, ec);
+    if (ec) return std::nullopt;
+    while (!target.has_filename() && target.has_relative_path()) target = target.parent_path();
+    if (target.lexically_normal() == files) return files;
     fs::path root = fs::weakly_canonical(files, ec);
-    if (ec) return false;
-    fs::path resolved = fs::weakly_canonical(target.parent_path(), ec) / target.filename();
-    if (ec) return false;
-    if (resolved == root) return true;
+    if (ec) return std::nullopt;
+    fs::path name = target.filename();
+    fs::path resolved = name == "." || name == ".." ? fs::weakly_canonical(target, ec)
+                                                    : fs::weakly_canonical(target.parent_path(), ec) / name;
+    if (ec) return std::nullopt;
+    if (resolved == root) return resolved;
     fs::path rel = resolved.lexically_relative(root);
-    return !rel.empty() && *rel.begin() != "..";
+    if (rel.empty() || *rel.begin() == "..") return std::nullopt;
+    return resolved;
 }
 
 void DeleteTree(const fs::path& dir) {
@@ -175,12 +179,13 @@ void Util::ClearPersistentAssets() {
 
 void Util::DeleteDirs(const std::string& dirs) {
     if (dirs.empty()) return;
-    if (!InsideWritableFolder(dirs)) {
+    std::optional<fs::path> target = WipeTarget(dirs);
+    if (!target) {
         Modules::LogError("deleteDirs error");
         engine::Log::Warning(fmt::format("refused to delete a folder outside the writable folder: {}", dirs));
         return;
     }
-    DeleteTree(dirs);
+    DeleteTree(*target);
 }
 
 std::string Util::GetVersion() {

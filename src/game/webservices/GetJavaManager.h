@@ -23,6 +23,8 @@ public:
     using RewardCallback = std::function<void(bool)>;
     using TextCallback = std::function<void(const std::string&)>;
 
+    GetJavaManager() { HOTFIX_CTOR(); }
+
     // The single bridge; every host call goes to its activity, whatever object it was called on.
     static GetJavaManager instance;
     static GetJavaManager& GetInstance() { return instance; }

@@ -27,11 +27,12 @@ std::string BaseAddress(bool test) {
 
 // Hands a finished reply to its handler. A reply that the handler cannot read ends that handler
 // with a line in the log, never a fault.
-void HandOver(const engine::WebRequest& request, const std::string& path, const HttpTool::Callback& callback) {
+void HandOver(const std::shared_ptr<engine::WebRequest>& request, const std::string& path,
+              const HttpTool::Callback& callback) {
     std::string error;
-    if (!HttpTool::IsWebRequestFinishOK(request, request.url(), error) || !callback) return;
+    if (!HttpTool::IsWebRequestFinishOK(request, request->url(), error) || !callback) return;
     try {
-        callback(request.text());
+        callback(request->text());
     } catch (const std::exception& e) {
         Modules::LogError(fmt::format("reply of {} could not be handled: {}", path, e.what()));
     }
@@ -82,7 +83,7 @@ engine::Routine HttpTool::PostRoutine(std::string path, std::shared_ptr<WebForm>
     for (const auto& [name, value] : requestHeader) request->SetHeader(name, value);
     auto wait = request->SendAndWait();
     co_await wait;
-    HandOver(*request, path, callback);
+    HandOver(request, path, callback);
 }
 
 engine::Routine HttpTool::GetRoutine(std::string path, Callback callback) {
@@ -91,7 +92,7 @@ engine::Routine HttpTool::GetRoutine(std::string path, Callback callback) {
     for (const auto& [name, value] : requestHeader) request->SetHeader(name, value);
     auto wait = request->SendAndWait();
     co_await wait;
-    HandOver(*request, path, callback);
+    HandOver(request, path, callback);
 }
 
 void HttpTool::SetHeader(const std::string& postStr, const std::string& random32, const std::string& nocestime,
@@ -173,17 +174,23 @@ std::string HttpTool::GetSecret() {
     return engine::BuildSettings::Get("app-secret");
 }
 
-bool HttpTool::IsWebRequestFinishOK(const engine::WebRequest& request, const std::string& url, std::string& error) {
+bool HttpTool::IsWebRequestFinishOK(std::shared_ptr<engine::WebRequest> request, const std::string& url,
+                                    std::string& error) {
     HOTFIX_STATIC(HttpTool, IsWebRequestFinishOK, request, url, error);
-    if (!request.error().empty()) {
-        error = fmt::format("[request] url = {0}\n{1}", url, request.error());
-    } else if (request.responseCode() == 200) {
+    if (!request) {
+        error = fmt::format("[request] url = {0}\nno request", url);
+        Modules::LogError(error);
+        return false;
+    }
+    if (!request->error().empty()) {
+        error = fmt::format("[request] url = {0}\n{1}", url, request->error());
+    } else if (request->responseCode() == 200) {
         error.clear();
         return true;
     } else {
-        error = request.text();
+        error = request->text();
         if (!error.empty()) Modules::LogErrorFormat("[responseCode] url = {0}\n{1}", url, error);
-        error = fmt::format("[responseCode] url = {0}\nresponseCode = {1}", url, request.responseCode());
+        error = fmt::format("[responseCode] url = {0}\nresponseCode = {1}", url, request->responseCode());
     }
     Modules::LogError(error);
     return false;

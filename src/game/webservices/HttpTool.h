@@ -40,7 +40,8 @@ public:
     std::string GetPlatform();
     std::string GetVersion();
     std::string GetSecret();
-    static bool IsWebRequestFinishOK(const engine::WebRequest& request, const std::string& url, std::string& error);
+    static bool IsWebRequestFinishOK(std::shared_ptr<engine::WebRequest> request, const std::string& url,
+                                     std::string& error);
 
 protected:
     void OnCreate() override;
