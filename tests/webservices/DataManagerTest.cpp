@@ -1,3 +1,4 @@
+#include "Neighbours.h"
 #include "WebFixture.h"
 #include "engine/storage/Digest.h"
 #include "game/webservices/DataManager.h"
@@ -10,31 +11,6 @@ using engine::reflect::Value;
 
 namespace {
 
-// The red-packet bar as far as the manager reaches it by name.
-class PopManager : public engine::Component {
-    DESCRIBED(PopManager, engine::Component)
-public:
-    static inline std::vector<XishuData> BeiList;
-    static inline int BeiLv = -1;
-    static inline std::vector<float> slider;
-    static void SetSlider(float value) { slider.push_back(value); }
-};
-
-// The toast, as far as the manager reaches it by name.
-class PopTip : public engine::Component {
-    DESCRIBED(PopTip, engine::Component)
-public:
-    static inline std::vector<std::string> shown;
-    static void ShowPop(const std::string& text) { shown.push_back(text); }
-};
-
-}  // namespace
-
-DESCRIBE(PopManager, BeiList, BeiLv, SetSlider)
-DESCRIBE(PopTip, ShowPop)
-
-namespace {
-
 class DataManagerTest : public WebTest {
 protected:
     void SetUp() override {
@@ -44,6 +20,7 @@ protected:
         dm = &engine::SceneObject::Create("DataManager").AddComponent<DataManager>();
         engine::SceneObject::Create(RecieveMessage::kObjectName).AddComponent<RecieveMessage>();
         engine::Log::ResetFaultCount();
+        PopTip::shown.clear();
     }
     void AnswerEverything(const std::string& body) {
         for (const auto& t : EnumTexts<WebType>::kTexts) api.Answer(std::string(t.description), body);

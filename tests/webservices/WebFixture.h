@@ -21,6 +21,7 @@
 #include "engine/storage/Profile.h"
 #include "engine/storage/Settings.h"
 #include "engine/time/Routine.h"
+#include "game/webservices/GetJavaManager.h"
 
 namespace webtest {
 
@@ -116,6 +117,11 @@ protected:
         });
     }
     void TearDown() override {
+        // The bridge outlives the test: its callbacks must not hold the test's locals.
+        GetJavaManager::GetInstance().rewardAct = nullptr;
+        GetJavaManager::GetInstance().bindWxAct = nullptr;
+        GetJavaManager::GetInstance().mTokenAct = nullptr;
+        engine::HostBridge::SetHost(nullptr);
         engine::Log::RemoveSink(sink);
         engine::Scene::Current().Clear();
         engine::Settings::Close();

@@ -134,7 +134,13 @@ void DataManager::ShowWalletPanel(const std::string& dataStr) {
 
 void DataManager::WXBind(const std::string& result) {
     HOTFIX(WXBind, result);
-    WXBindDatas bind = Util::FromJson<WXBindDatas>(result);
+    WXBindDatas bind;
+    try {
+        bind = Util::FromJson<WXBindDatas>(result);
+    } catch (const std::exception& e) {
+        Modules::LogError(fmt::format("the link result could not be read: {}", e.what()));
+        return;
+    }
     std::string token = bind.result ? bind.result->token : "";
     auto form = WebForm::Make();
     form->AddField("uc_token", token);
