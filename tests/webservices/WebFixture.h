@@ -39,6 +39,8 @@ public:
     FakeApi() {
         server.set_tcp_nodelay(true);
         server.set_keep_alive_max_count(1);
+        // One worker: the fake answers one request at a time, as a test can follow.
+        server.new_task_queue = [] { return new httplib::ThreadPool(1); };
         server.Post(R"(/api/.*)", [this](const httplib::Request& req, httplib::Response& res) {
             Received r;
             r.path = req.path.substr(4);
