@@ -37,8 +37,11 @@ bool OwnerAlive(const Entry& e) {
 }
 
 // Resumes the routine's innermost waiting frame; returns false when the whole routine has ended.
-bool Step(Entry& e, bool endOfFrame) {
-    Routine::Handle leaf = Leaf(e.top);
+bool Step(Entry& entry, bool endOfFrame) {
+    // Copies: a resumed routine may start others, which moves the entries.
+    const Routine::Handle top = entry.top;
+    const Ref<Component> owner = entry.owner;
+    Routine::Handle leaf = Leaf(top);
     auto& p = leaf.promise();
     if (p.atEndOfFrame != endOfFrame) return true;
     if (p.ready && !p.ready()) return true;
@@ -46,22 +49,22 @@ bool Step(Entry& e, bool endOfFrame) {
     p.atEndOfFrame = false;
     leaf.resume();
     // A finished child hands over to its parent in the same frame.
-    while (leaf.promise().done && leaf != e.top) {
+    while (leaf.promise().done && leaf != top) {
         Routine::Handle parent = Routine::Handle::from_address(leaf.promise().parent.address());
         parent.promise().child = {};
         if (parent.promise().ready) break;  // the parent waits on something else
         parent.resume();
         leaf = parent;
     }
-    if (e.top.promise().error) {
+    if (top.promise().error) {
         try {
-            std::rethrow_exception(e.top.promise().error);
+            std::rethrow_exception(top.promise().error);
         } catch (const std::exception& ex) {
-            Log::Fault(fmt::format("routine of {}: {}", e.owner ? e.owner->GetName() : std::string("?"), ex.what()));
+            Log::Fault(fmt::format("routine of {}: {}", owner ? owner->GetName() : std::string("?"), ex.what()));
         }
         return false;
     }
-    return !e.top.promise().done;
+    return !top.promise().done;
 }
 
 void RunAll(bool endOfFrame) {

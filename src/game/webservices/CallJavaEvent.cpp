@@ -1,0 +1,1 @@
+#include "game/webservices/CallJavaEvent.h"

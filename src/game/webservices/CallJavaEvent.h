@@ -1,0 +1,12 @@
+#pragma once
+// A component that the host addresses by name; its handlers are empty.
+#include "engine/scene/Component.h"
+
+class CallJavaEvent : public engine::Component {
+    DESCRIBED(CallJavaEvent, engine::Component)
+public:
+    void OnFinish() {}
+    void GetCash() {}
+};
+
+DESCRIBE(CallJavaEvent, OnFinish, GetCash)

@@ -1,0 +1,47 @@
+#pragma once
+// Small steps that the sources of DataManager share: stored values, texts for the log, children.
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+#include "engine/scene/SceneObject.h"
+#include "engine/storage/Settings.h"
+#include "game/core/Util.h"
+
+namespace data_steps {
+
+inline int Level() {
+    return engine::Settings::GetInt("LevCount", 0);
+}
+
+// The red-packet tutorial: the first level of a new player in the red-packet edition.
+inline bool InTutorial() {
+    return !engine::Settings::HasKey("Guide") && Level() == 1 && Modules::isHbVersion;
+}
+
+// The current local time as the log shows it.
+inline std::string NowText() {
+    return Util::FormatDate(Util::DateNow(), "yyyy/MM/dd HH:mm:ss");
+}
+
+inline void SetActive(const engine::Ref<engine::SceneObject>& obj, bool active) {
+    if (obj) obj->SetActive(active);
+}
+
+inline engine::SceneObject* Child(const engine::Ref<engine::SceneObject>& obj, int index) {
+    if (!obj) return nullptr;
+    const auto& children = obj->transform().Children();
+    if (index < 0 || index >= static_cast<int>(children.size())) return nullptr;
+    return &children[static_cast<size_t>(index)]->gameObject();
+}
+
+inline void SetChildActive(const engine::Ref<engine::SceneObject>& obj, int index, bool active) {
+    if (engine::SceneObject* c = Child(obj, index)) c->SetActive(active);
+}
+
+// The text of a member as the reply handlers compare it ("200", "1").
+inline std::string TextOf(const Util::Json& object, const std::string& key) {
+    return Util::GetString(Util::Member(object, key));
+}
+
+}  // namespace data_steps

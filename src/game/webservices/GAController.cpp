@@ -1,0 +1,1 @@
+#include "game/webservices/GAController.h"
