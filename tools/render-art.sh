@@ -57,7 +57,8 @@ render_sound() {
     fi
     # The recipe is plain words: no quoting or expansion is wanted, so it is split on blanks only.
     read -r -a args <<<"$line"
-    if ! sox -q -n -r 44100 -b 16 -c 1 "$dst.tmp.wav" "${args[@]}" 2>"$dst.err" || [[ ! -s "$dst.tmp.wav" ]]; then
+    # -R: the same recipe always gives the same bytes, so the build number follows the content.
+    if ! sox -q -R -n -r 44100 -b 16 -c 1 "$dst.tmp.wav" "${args[@]}" 2>"$dst.err" || [[ ! -s "$dst.tmp.wav" ]]; then
         echo "render-art: cannot synthesise $src: $(tr '\n' ' ' <"$dst.err")" >&2
         rm -f "$dst.tmp.wav" "$dst.err"
         return 1

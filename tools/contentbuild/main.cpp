@@ -3,6 +3,8 @@
 //                [--signing-keys DIR]
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include "engine/audio/AudioClip.h"
+#include "engine/graphics/PictureAssets.h"
 
 #include <fmt/format.h>
 
@@ -34,6 +36,10 @@ int main(int argc, char** argv) {
         });
     }
     try {
+        // Pictures and sounds are made by the same makers the game uses, so templates that name
+        // them are checked against what the build really contains.
+        engine::PictureAssets::RegisterMakers();
+        engine::AudioClip::RegisterMaker();
         auto r = contentbuild::ContentBuild(options).Run();
         std::printf(
             "contentbuild: %d bundles (%d templates, %d sheets, %d sprites, %d sounds, %d tables), %d scripts, "

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include "engine/scene/Log.h"
+#include "engine/storage/BundleAssets.h"
 
 namespace engine {
 namespace {
@@ -72,6 +73,15 @@ std::unique_ptr<AudioClip> AudioClip::FromBytes(std::string name, const std::str
     }
     clip->length_ = byteRate ? static_cast<float>(dataSize) / static_cast<float>(byteRate) : 0;
     return clip;
+}
+
+void AudioClip::RegisterMaker() {
+    using storage::BundleAssets;
+    BundleAssets::RegisterMaker(std::string(BundleAssets::kSound), typeid(AudioClip),
+                                [](const storage::Bundle&, const storage::Bundle::Entry& entry) {
+                                    std::string bytes(entry.bytes.begin(), entry.bytes.end());
+                                    return std::shared_ptr<Object>(AudioClip::FromBytes(entry.name, bytes));
+                                });
 }
 
 }  // namespace engine

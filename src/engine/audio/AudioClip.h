@@ -16,6 +16,8 @@ public:
     // Decodes sound file bytes; none when they are not a sound.
     static std::unique_ptr<AudioClip> FromBytes(std::string name, const std::string& bytes);
     float length() const { return length_; }
+    // Lets bundle entries of the kind "sound" become clips.
+    static void RegisterMaker();
     void* Chunk() const { return chunk_; }
 
 private:

@@ -1,5 +1,7 @@
 #include "engine/window/App.h"
 
+#include "engine/audio/AudioClip.h"
+
 #include <SDL.h>
 
 #include <chrono>
@@ -44,6 +46,8 @@ bool App::Start(const Options& o) {
     InstallRoutines();
     Graphics::Install();
     Widgets::Install();
+    AudioClip::RegisterMaker();
+    Audio::Open();
     Input::Reset();
     Graphics::SetDrawEnabled(!o.headless || o.drawEveryFrame);
     lastFrameAt_ = nextFrameAt_ = Now();
