@@ -5,24 +5,7 @@
 #include "GameScriptFixture.h"
 #include "engine/time/Time.h"
 #include "game/content/LuaScript.h"
-
-namespace {
-
-// Stands in for the game's panel view until it exists: the members view scripts rely on.
-class UIView : public engine::Component {
-    DESCRIBED(UIView, engine::Component)
-public:
-    std::string path;
-    bool mIsActive = true;
-    void SetActive(bool active) {
-        mIsActive = active;
-        gameObject().SetActive(active);
-    }
-};
-
-}  // namespace
-
-DESCRIBE(UIView, path, mIsActive, SetActive)
+#include "game/ui/UIView.h"
 
 namespace {
 
@@ -30,8 +13,6 @@ class LuaScriptTest : public GameScriptFixture {
 protected:
     void SetUp() override {
         GameScriptFixture::SetUp();
-        ASSERT_EQ(engine::reflect::Registry::Find("UIView"), &engine::reflect::InfoOf<UIView>())
-            << "the game has its own UIView now: use it here";
         infoSink = engine::Log::AddSink([this](engine::LogLevel level, std::string_view text) {
             if (level == engine::LogLevel::Info) printed.emplace_back(text);
         });
@@ -72,7 +53,8 @@ TEST_F(LuaScriptTest, ScriptReceivesTheLifeCycleAndEntryPoints) {
     script.SetActive(true);
     engine::Scene::Current().Destroy(&script.gameObject());
     Frames(1);
-    EXPECT_EQ(printed, (std::vector<std::string>{"awake true", "onenable", "start", "update", "setItem melon",
+    // Not yet shown through its view: the view has not been told it is active.
+    EXPECT_EQ(printed, (std::vector<std::string>{"awake false", "onenable", "start", "update", "setItem melon",
                                                  "doAction buy,2", "onenable", "ondestroy"}));
     EXPECT_TRUE(Logged("path:file://" + WritableLua("Panels/Shop").string()));
 }

@@ -20,7 +20,7 @@ protected:
         dm = &engine::SceneObject::Create("DataManager").AddComponent<DataManager>();
         engine::SceneObject::Create(RecieveMessage::kObjectName).AddComponent<RecieveMessage>();
         engine::Log::ResetFaultCount();
-        PopTip::shown.clear();
+        Toasts::Place();
     }
     void AnswerEverything(const std::string& body) {
         for (const auto& t : EnumTexts<WebType>::kTexts) api.Answer(std::string(t.description), body);
@@ -130,7 +130,7 @@ TEST_F(DataManagerTest, InterstitialCloseDataPostsTheHistoryOnlyWithATypeAndOnly
     dm->_intersAd_data = "kept";
     dm->AdScreenHis();
     EXPECT_EQ(dm->_intersAd_data, "kept");
-    EXPECT_EQ(PopTip::shown, std::vector<std::string>{"插屏类型为空"});
+    EXPECT_EQ(Toasts::shown, std::vector<std::string>{"插屏类型为空"});
     EXPECT_EQ(engine::Log::FaultCount(), 0);
 }
 

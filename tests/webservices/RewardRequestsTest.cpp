@@ -17,13 +17,12 @@ protected:
         WebTest::SetUp();
         engine::BuildSettings::Set("api-url", api.Base());
         engine::SceneObject::Create("HttpTool").AddComponent<HttpTool>();
-        engine::SceneObject::Create("PopTip").AddComponent<PopTip>();
         dm = &engine::SceneObject::Create("DataManager").AddComponent<DataManager>();
         engine::HostBridge::SetHost([this](std::string_view method, const std::vector<Value>& args) -> Value {
             events.push_back(std::string(method) + (args.empty() ? "" : " " + args[0].ToText()));
             return {};
         });
-        PopTip::shown.clear();
+        Toasts::Place();
     }
     FakeApi api;
     DataManager* dm = nullptr;
@@ -51,9 +50,9 @@ TEST_F(RewardRequests, LevelGatesToastAndPostNothing) {
     };
     for (auto& g : gates) {
         engine::Settings::SetInt("LevCount", g.level);
-        PopTip::shown.clear();
+        Toasts::shown.clear();
         g.press(*dm);
-        EXPECT_EQ(PopTip::shown, std::vector<std::string>{g.toast});
+        EXPECT_EQ(Toasts::shown, std::vector<std::string>{g.toast});
     }
     Frames(2);
     EXPECT_TRUE(api.Log().empty());
@@ -64,11 +63,11 @@ TEST_F(RewardRequests, WithdrawalStatusesAndTheLinkThatContinuesIt) {
     api.Answer("/user/tradeout", R"({"status":500})");
     dm->Tradeout(17);
     Frames(2);
-    EXPECT_TRUE(PopTip::shown.empty());
+    EXPECT_TRUE(Toasts::shown.empty());
     api.Answer("/user/tradeout", R"({"status":"0"})");
     dm->Tradeout(17);
     Frames(2);
-    EXPECT_EQ(PopTip::shown, std::vector<std::string>{"提现失败"});
+    EXPECT_EQ(Toasts::shown, std::vector<std::string>{"提现失败"});
     EXPECT_EQ(events.back(), R"(MobOnEvent {"event":"getcashFail","id":0})");
     EXPECT_EQ(api.Log()[0].fields["hongbao_id"], "17");
 
@@ -84,7 +83,7 @@ TEST_F(RewardRequests, WithdrawalStatusesAndTheLinkThatContinuesIt) {
     EXPECT_EQ(log[2].fields["uc_token"], "BIND-tok");
     EXPECT_EQ(log[3].path, "/sign/tradeout");
     EXPECT_EQ(Modules::wx_bang, 1);
-    EXPECT_EQ(PopTip::shown.back(), "提现成功");
+    EXPECT_EQ(Toasts::shown.back(), "提现成功");
     EXPECT_EQ(AllLog().find("BIND-tok"), std::string::npos);
     dm->WXBind("not json");  // a link text that cannot be read posts nothing
     Frames(2);
@@ -97,7 +96,7 @@ TEST_F(RewardRequests, ASecondShareWithinThreeSecondsWaits) {
     dm->ShareWX();
     dm->ShareWXLine();
     Frames(2);
-    EXPECT_EQ(PopTip::shown, std::vector<std::string>{"正在跳转，请稍等"});
+    EXPECT_EQ(Toasts::shown, std::vector<std::string>{"正在跳转，请稍等"});
     ASSERT_EQ(api.Log().size(), 1u);
     EXPECT_EQ(api.Log()[0].fields["wechat_type"], "timegroup");
     EXPECT_EQ(events.back(), "ShareWX u");
@@ -120,5 +119,5 @@ TEST_F(RewardRequests, AnActivityThatIsNotRunningHidesItsButton) {
     api.Answer("/act/getActInfo", R"({"status":500,"errorMsg":"活动未开启"})");
     dm->GetActInfo();
     Frames(2);
-    EXPECT_EQ(PopTip::shown, std::vector<std::string>{"活动未开启"});
+    EXPECT_EQ(Toasts::shown, std::vector<std::string>{"活动未开启"});
 }

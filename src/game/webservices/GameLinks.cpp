@@ -153,7 +153,7 @@ engine::Component* GameLinks::ComponentOf(const Value& v) {
 void GameLinks::GetPanel(LinkedPosTrans anchor, const std::string& name,
                          std::function<void(engine::SceneObject*)> loaded) {
     const ClassInfo* app = engine::reflect::Registry::Find("GameApplication");
-    if (app && !app->FindMethods("GetPanel").empty()) {
+    if (app && !app->FindMethods("GetPanel").empty() && Find("GameApplication")) {
         engine::reflect::Function act = [loaded](std::span<const Value> args) -> ValueList {
             if (loaded) loaded(args.empty() ? nullptr : ObjectOf(args[0]));
             return {};

@@ -53,8 +53,8 @@ public:
     // Conveniences over the above for what the handlers do most.
     static void Toast(const std::string& text);                // PopTip.ShowPop
     static void ShowPanel(LinkedPanelType type, bool isShow);  // PanelManager.Show
-    // GameApplication.GetPanel: the placed panel for `name`. Without the panel loader, a panel that
-    // the start-up placed at the top of the scene is handed back as it is.
+    // GameApplication.GetPanel: the placed panel for `name`. Without a start-up component in the
+    // scene, a panel placed at the top of the scene is handed back as it is.
     static void GetPanel(LinkedPosTrans anchor, const std::string& name,
                          std::function<void(engine::SceneObject*)> loaded);
     // Scale 1 and the size of the start-up background picture, as every placed panel gets.
