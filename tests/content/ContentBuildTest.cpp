@@ -209,8 +209,9 @@ TEST_F(ContentBuildTest, ScriptsNeedTheSigningTool) {
 TEST_F(BundleTest, TheContentBuildProgramPacksTheModelTemplateForTheGame) {
     std::string tool = CONTENTBUILD_PROGRAM;
     std::string source = PULPSTRIKE_SOURCE_DIR;
+    // The real art: the game's templates name its pictures and sounds.
     std::string out = Shell(tool + " --assets " + source + "/assets --out " + package.string() + " --work " +
-                            (root / "work").string() + " --render-script " + (root / "none.sh").string());
+                            (root / "work").string() + " --render-script " + source + "/tools/render-art.sh");
     ASSERT_EQ(out.substr(0, 2), "0:") << out;
     AssetBundleManager& m = MakeManager();
     m.Init(nullptr);
