@@ -22,5 +22,4 @@ public:
     static std::vector<Vec3> GetBeizerPointList(Vec3 startPoint, Vec3 controlPoint, Vec3 endPoint, int segmentNum);
 };
 
-DESCRIBE(BezierUtils, (BezierPoint, engine::Vec3(float, const std::vector<engine::Vec3>&)),
-         (GetBeizerPointList, std::vector<engine::Vec3>(int, const std::vector<engine::Vec3>&)))
+DESCRIBE(BezierUtils)

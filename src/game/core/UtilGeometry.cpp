@@ -1,5 +1,8 @@
 #include "game/core/UtilGeometry.h"
 
+#include <fmt/format.h>
+
+#include <chrono>
 #include <cmath>
 #include <memory>
 

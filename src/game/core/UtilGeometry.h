@@ -4,19 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Font.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture.h"
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Math.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Tween.h"
-
-namespace engine {
-class Camera;
-class Font;
-class Image;
-class Sprite;
-class Text;
-class Texture;
-}  // namespace engine
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Text.h"
 
 class UtilGeometry {
     DESCRIBED(UtilGeometry)
@@ -83,5 +80,4 @@ public:
     static inline engine::Font* font = nullptr;
 };
 
-DESCRIBE(UtilGeometry, (Random, int(int, int)), (Random, float(float, float)), RandomIndex, PosInRange, GetScreenHeight,
-         GetScreenHeightOf, IsTouchUI, SetActive, Destroy)
+DESCRIBE(UtilGeometry, RandomIndex, PosInRange, GetScreenHeight, GetScreenHeightOf, IsTouchUI, SetActive, Destroy)

@@ -4,20 +4,17 @@
 // (splash, right half, left half, score text); a bomb at least one; a spent target none.
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/JointMotor2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/time/AnimationCurve.h"
 #include "engine/time/Tween.h"
-
-namespace engine {
-class AudioSource;
-class Collider2D;
-class HingeJoint2D;
-class Rigidbody2D;
-class SpriteRenderer;
-class Text;
-}  // namespace engine
-class KnifeScript;
+#include "engine/widgets/Text.h"
+#include "game/gameplay/KnifeScript.h"
 
 class FruitBlastScript : public engine::Component {
     DESCRIBED(FruitBlastScript, engine::Component)

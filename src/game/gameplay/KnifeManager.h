@@ -3,15 +3,12 @@
 // open, and runs the three-knife power-up (KnifeManagerThree.cpp).
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/script/Hotfix.h"
 #include "game/core/SingletonOne.h"
-
-namespace engine {
-class AudioClip;
-class Sprite;
-}  // namespace engine
-class KnifeScript;
+#include "game/gameplay/KnifeScript.h"
 
 class KnifeManager : public SingletonOne<KnifeManager> {
     PATCHABLE(KnifeManager, SingletonOne<KnifeManager>)

@@ -297,7 +297,7 @@ void KnifeScript::gameOv() {
     GameLinks::GetPanel(LinkedPosTrans::GameCanvas, "KnifeMissed", [self](engine::SceneObject* panel) {
         if (!panel || !self) return;
         GameLinks::FitToBackground(*panel);
-        engine::reflect::Value v(engine::Ref<engine::Object>(panel));
+        engine::reflect::Value v{engine::Ref<engine::Object>(panel)};
         GameLinks::Set("PanelManager", "_knifeMissedObj", v);
         if (engine::Component* g = PlayRules::Gm()) {
             GameLinks::SetOn(g, "GameOver", v);

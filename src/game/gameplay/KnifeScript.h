@@ -8,20 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/graphics/Animator.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/reflect/Math.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/script/Hotfix.h"
 #include "game/gameplay/AudioWeapon.h"
-
-namespace engine {
-class Animator;
-class AudioClip;
-class AudioSource;
-class Rigidbody2D;
-class Sprite;
-class SpriteRenderer;
-}  // namespace engine
-class TrignometricMovement;
+#include "game/gameplay/TrignometricMovement.h"
 
 class KnifeScript : public engine::Component {
     PATCHABLE(KnifeScript, engine::Component)

@@ -3,10 +3,7 @@
 // count; its buttons go on to the next level or home.
 #include "engine/scene/SceneObject.h"
 #include "engine/script/Hotfix.h"
-
-namespace engine {
-class Text;
-}
+#include "engine/widgets/Text.h"
 
 class LevelComp : public engine::Component {
     PATCHABLE(LevelComp, engine::Component)

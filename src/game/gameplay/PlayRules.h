@@ -3,12 +3,10 @@
 // row of a level, the play-screen objects they reach by name, and the physics layers they use.
 #include <string_view>
 
+#include "engine/graphics/Animator.h"
 #include "engine/reflect/Value.h"
 #include "engine/scene/SceneObject.h"
 
-namespace engine {
-class Animator;
-}
 struct FruitData;
 class Data;
 

@@ -1,12 +1,9 @@
 #pragma once
 // The level countdown bar: it runs down from timeMax seconds, starts its warning sound when
 // timePlayAudio seconds are left, and at 0 ends play and offers a rewarded video.
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/SceneObject.h"
-
-namespace engine {
-class Image;
-class AudioSource;
-}  // namespace engine
+#include "engine/widgets/Image.h"
 
 class TimerController : public engine::Component {
     DESCRIBED(TimerController, engine::Component)
