@@ -8,7 +8,8 @@ The field is the camera's view: y from -5 to 5, x from -2.8125 to 2.8125. A shap
 (0, 1.8); the knives wait at the bottom and fly up the lane x = 0 (the side knives of the
 three-knife power-up at x = -1 and 1). Every point of a rotating shape makes whole turns, so it
 crosses the lane; every toss passes over it. Halves fly to the side walls, fall on the smooth
-chute and slide into the cup at the bottom left.
+chute and slide into the cup at the bottom left; what is cut low, under the chute, falls on a
+second slide under the knives that leads into the cup as well.
 
 Usage: tools/make_gameplay_templates.py   (rewrites the files; do not edit them by hand)
 """
@@ -28,8 +29,9 @@ WALL_X = 3.1
 CHUTE = [(2.95, -1.3), (-0.95, -2.45)]
 LEFT_SLOPE = [(-2.95, -1.9), (-2.6, -2.35)]
 CUP = (-1.78, -3.6)
-CUP_FLOOR_Y = -4.35
-CUP_LIP_X = -0.85
+CUP_TRIGGER = ((-1.78, -3.8), (1.9, 2.2))  # centre and size: the jar and the space under its rim
+LOWER_CHUTE = [(2.95, -4.1), (-0.7, -4.75)]
+FLOOR_Y = -4.95
 KNIFE_Y = -3.9
 TOP_EDGE_Y = 5.3
 
@@ -405,11 +407,11 @@ def knife_manager_template():
 
 
 def edge(name, pts, comment):
-    return """  - name: {name}                 # {comment}
-    components:
-      - type: EdgeCollider2D
-        friction: 0
-        points: [{pts}]
+    return """      - name: {name}             # {comment}
+        components:
+          - type: EdgeCollider2D
+            friction: 0
+            points: [{pts}]
 """.format(name=name, comment=comment, pts=", ".join(vec(x, y) for x, y in pts))
 
 
@@ -420,7 +422,6 @@ def mixer_template():
               - type: SpriteRenderer
                 sprite: Game/blender_slot_%d
                 sortingOrder: 6""" % (k, k) for k in range(10))
-    cup_w, cup_h = 1.6, 1.4
     return """# The blender cup and the field around it. Child 0 is shown whenever the cup resets; child 3
 # carries the cup (MixerScript); its child 0 holds the ten slots, bottom (0) to top (9).
 name: Mixer
@@ -457,17 +458,29 @@ children:
             friction: 0
             size: [7, 0.4]
   - name: Chute                      # child 2: the smooth slide down to the cup
-    components:
-      - type: SpriteRenderer
-        sprite: Game/chute_funnel
-        sortingOrder: 7
     children:
-{chute}{left}{floor}{lip}  - name: Cup                        # child 3: the cup
+      - name: Funnel
+        position: [{fx}, {fy}]
+        scale: [{s}, {s}, 1]
+        components:
+          - type: SpriteRenderer
+            sprite: Game/chute_funnel
+            sortingOrder: 7
+      - name: Rail
+        position: [{rx}, {ry}]
+        rotation: {ra}
+        scale: [{rs}, {s}, 1]
+        components:
+          - type: SpriteRenderer
+            sprite: Game/chute_rail
+            sortingOrder: 7
+{chute}{left}{lower}{floor}  - name: Cup                        # child 3: the cup
     position: {cup}
     components:
       - type: BoxCollider2D
         isTrigger: true
-        size: [{cw}, {ch}]
+        offset: {toff}
+        size: {tsize}
       - type: AudioSource
         clip: round_end
       - type: Animator
@@ -507,11 +520,14 @@ children:
       - type: BoxCollider2D
         isTrigger: true
         size: [6, 0.6]
-""".format(cup=vec(*CUP), s=fmt(SCALE), wx=fmt(WALL_X), cw=fmt(cup_w), ch=fmt(cup_h), top=fmt(TOP_EDGE_Y),
+""".format(cup=vec(*CUP), s=fmt(SCALE), fx=fmt(CUP[0]), fy=fmt(CHUTE[1][1] + 0.2),
+           rx=fmt((CHUTE[0][0] + CHUTE[1][0]) / 2), ry=fmt((CHUTE[0][1] + CHUTE[1][1]) / 2 - 0.1),
+           ra=fmt(math.degrees(math.atan2(CHUTE[0][1] - CHUTE[1][1], CHUTE[0][0] - CHUTE[1][0]))),
+           rs=fmt(math.hypot(CHUTE[0][0] - CHUTE[1][0], CHUTE[0][1] - CHUTE[1][1]) / 6.0 * 1.92 * SCALE), wx=fmt(WALL_X), toff=vec(CUP_TRIGGER[0][0] - CUP[0], CUP_TRIGGER[0][1] - CUP[1]), tsize=vec(*CUP_TRIGGER[1]), top=fmt(TOP_EDGE_Y),
            slots=slots, chute=edge("Slide", CHUTE, "from the right wall over the knives to the jar"),
            left=edge("LeftSlope", LEFT_SLOPE, "from the left wall into the jar"),
-           floor=edge("Floor", [(-2.95, CUP_FLOOR_Y), (CUP_LIP_X, CUP_FLOOR_Y)], "the jar's bottom"),
-           lip=edge("Lip", [(CUP_LIP_X, CUP_FLOOR_Y), (CUP_LIP_X, CHUTE[1][1] - 0.15)], "the jar's right side"))
+           lower=edge("LowerSlide", LOWER_CHUTE, "under the knives: what is cut below the slide comes home too"),
+           floor=edge("Floor", [(-2.95, FLOOR_Y), (2.95, FLOOR_Y)], "the bottom of the field"))
 
 
 def main():
