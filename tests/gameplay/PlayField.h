@@ -83,7 +83,7 @@ public:
     // A tap anywhere on the field: the knives take taps that no control takes.
     void Tap() {
         engine::Input::InjectTap({270, 480});
-        Step();
+        Step(2);  // down in one frame, up in the next
     }
 
 private:
