@@ -265,7 +265,7 @@ components:
   - type: HingeJoint2D
     useMotor: true
   - type: AudioSource
-    clip: cut
+    clip: Sounds/cut
   - type: FruitBlastScript
     mSplash: Splash
     mRightBody: RightHalf
@@ -317,7 +317,7 @@ components:
   - type: HingeJoint2D
     useMotor: true
   - type: AudioSource
-    clip: explosion
+    clip: Sounds/explosion
   - type: FruitBlastScript
     mSplash: {part}
 children:
@@ -340,7 +340,7 @@ components:
     sprite: Game/explosion_01
     sortingOrder: 30
   - type: AudioSource
-    clip: explosion
+    clip: Sounds/explosion
     playOnAwake: true
   - type: Animator
     states:
@@ -376,7 +376,10 @@ components:
   - type: AudioSource
   - type: KnifeScript
     Circle: Game/cut_mark
-    audioThrowDefault: throw
+    audioThrowDefault: Sounds/throw
+    mRenderer: ".:SpriteRenderer"
+    mAudioSourc: ".:AudioSource"
+    listAudioThrow: [{{index: 8, audio: Sounds/throw_laser}}]   # the laser skin has a throw of its own
     dirVec: [0, 1, 0]
     Knifes:
 {skins}
@@ -482,7 +485,7 @@ children:
         offset: {toff}
         size: {tsize}
       - type: AudioSource
-        clip: round_end
+        clip: Sounds/round_end
       - type: Animator
         parameters: [{{name: FruitHit, type: 1}}]
         states:
@@ -496,6 +499,7 @@ children:
           - {{from: Idle, to: Hit, conditions: [{{parameter: FruitHit}}]}}
           - {{from: Hit, to: Idle, hasExitTime: true}}
       - type: MixerScript
+        _circle: Circle
     children:
       - name: Slots                  # child 0: the ten slots
         scale: [{s}, {s}, 1]
@@ -513,7 +517,9 @@ children:
           - type: SpriteRenderer
             sprite: Game/blender_jar_front
             sortingOrder: 13
-  - name: TopEdge                    # child 4: where a knife leaves the field
+  - name: Circle                     # child 4: the round's shape turns under it
+    position: [0, 0]
+  - name: TopEdge                    # child 5: where a knife leaves the field
     tag: MainCamera
     position: [0, {top}]
     components:

@@ -58,8 +58,8 @@ public:
             std::ifstream in(file);
             std::stringstream text;
             text << in.rdbuf();
-            std::string yaml =
-                std::regex_replace(text.str(), std::regex(R"(\n *(clip|audioThrowDefault): [^\n]*)"), "");
+            std::string yaml = std::regex_replace(
+                text.str(), std::regex(R"(\n *(clip|audioThrowDefault|listAudioThrow): [^\n]*)"), "");
             t = engine::Template::Parse(yaml, file.string());
         }
         return *t;
