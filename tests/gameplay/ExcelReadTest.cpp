@@ -111,6 +111,11 @@ TEST_F(ExcelReadTest, ReadsInlineStringsRichRunsAndCellsWithoutReferences) {
     EXPECT_EQ(table[1][2], "10");
     EXPECT_TRUE(ExcelRead::IsEmptyRow(table[2], columns));
     EXPECT_EQ(table[3][26], "12");
+
+    auto weapons = ExcelRead::ReadWaponDatasExcel(book.string());
+    ASSERT_EQ(weapons.size(), 2u);  // the blank third row gives no record
+    EXPECT_EQ(weapons[0], (WeaponData{7, "knife_07", 10}));
+    EXPECT_EQ(weapons[1], (WeaponData{0, "", 0}));
 }
 
 TEST_F(ExcelReadTest, ANonWorkbookIsAnError) {

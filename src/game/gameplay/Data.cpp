@@ -55,8 +55,14 @@ Data Data::ReadCsv(std::string_view text) {
 
 const Data* Data::OfGame() {
     engine::reflect::Value v = GameLinks::Get("DataManager", "fruitData");
-    if (v.GetKind() == engine::reflect::Value::Kind::Boxed && v.AsBoxed().cls == &engine::reflect::InfoOf<Data>())
-        return static_cast<const Data*>(v.AsBoxed().ptr.get());
+    if (v.GetKind() == engine::reflect::Value::Kind::Boxed && v.AsBoxed().cls == &engine::reflect::InfoOf<Data>()) {
+        // The value may be a copy that ends with it: keep one, replaced only when the rows change,
+        // so that a row handed out stays valid.
+        static std::shared_ptr<const Data> kept;
+        const Data& now = *static_cast<const Data*>(v.AsBoxed().ptr.get());
+        if (!kept || kept->fruitDatas != now.fruitDatas) kept = std::make_shared<const Data>(now);
+        return kept.get();
+    }
     if (v.GetKind() == engine::reflect::Value::Kind::Object) {
         if (auto* asset = dynamic_cast<engine::storage::TextAsset*>(v.AsObject().Get())) {
             // Read again only when the asset changes: every cut and round asks for a row.

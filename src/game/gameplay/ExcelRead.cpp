@@ -160,15 +160,37 @@ bool ExcelRead::IsEmptyRow(const Row& row, int columnNum) {
     return true;
 }
 
-std::vector<FruitData> ExcelRead::ReadFruitDataExcel(const std::string& filePath) {
+namespace {
+
+// Rows 1 to rowNum - 1 of the first sheet, empty ones skipped, each made into a record.
+template <class Record>
+std::vector<Record> ReadRecords(const std::string& filePath, Record (*make)(const ExcelRead::Row&)) {
     int columns = 0, count = 0;
-    std::vector<Row> rows = ReadExcel(filePath, columns, count);
-    std::vector<FruitData> out;
+    std::vector<ExcelRead::Row> rows = ExcelRead::ReadExcel(filePath, columns, count);
+    std::vector<Record> out;
     for (int i = 1; i < count; ++i) {
-        if (IsEmptyRow(rows[i], columns)) continue;
-        out.push_back(ToFruitData(rows[i]));
+        if (ExcelRead::IsEmptyRow(rows[i], columns)) continue;
+        out.push_back(make(rows[i]));
     }
     return out;
+}
+
+}  // namespace
+
+std::vector<FruitData> ExcelRead::ReadFruitDataExcel(const std::string& filePath) {
+    return ReadRecords(filePath, &ToFruitData);
+}
+
+std::vector<WeaponData> ExcelRead::ReadWaponDatasExcel(const std::string& filePath) {
+    return ReadRecords(filePath, &ToWeaponData);
+}
+
+WeaponData ExcelRead::ToWeaponData(const Row& cells) {
+    WeaponData w;
+    w._weaponNum = cells.size() > 0 ? ToUnsigned(cells[0]) : 0;
+    w._weaponName = cells.size() > 1 ? cells[1] : std::string();
+    w._adCount = cells.size() > 2 ? ToUnsigned(cells[2]) : 0;
+    return w;
 }
 
 FruitData ExcelRead::ToFruitData(const Row& cells) {

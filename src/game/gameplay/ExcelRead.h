@@ -7,6 +7,7 @@
 
 #include "engine/reflect/Describe.h"
 #include "game/gameplay/FruitData.h"
+#include "game/gameplay/WeaponData.h"
 
 class ExcelRead {
     DESCRIBED(ExcelRead)
@@ -21,9 +22,12 @@ public:
     static bool IsEmptyRow(const Row& row, int columnNum);
     // Rows 1 to rowNum - 1 (row 0 is the header), empty rows skipped, in sheet order.
     static std::vector<FruitData> ReadFruitDataExcel(const std::string& filePath);
+    // The same for the weapon sheet: number, sprite name (as it stands), trial videos.
+    static std::vector<WeaponData> ReadWaponDatasExcel(const std::string& filePath);
 
     // One level row from its cells; a cell that is no unsigned 32-bit number gives 0.
     static FruitData ToFruitData(const Row& cells);
+    static WeaponData ToWeaponData(const Row& cells);
     static uint32_t ToUnsigned(const std::string& cell);
 };
 

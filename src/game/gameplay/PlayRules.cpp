@@ -1,16 +1,30 @@
 #include "game/gameplay/PlayRules.h"
 
 #include "engine/graphics/Animator.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Settings.h"
 #include "engine/time/Tweens.h"
+#include "engine/widgets/Canvas.h"
 #include "game/core/Modules.h"
 #include "game/gameplay/Data.h"
 #include "game/gameplay/KnifeManager.h"
 #include "game/webservices/DataManager.h"
 #include "game/webservices/GameLinks.h"
+
+namespace {
+// The gameplay templates name these engine components and nothing in the code does: naming their
+// descriptions here links them into every program that has the game.
+[[maybe_unused]] const engine::reflect::ClassInfo* const kTemplateComponents[] = {
+    &engine::reflect::InfoOf<engine::BoxCollider2D>(), &engine::reflect::InfoOf<engine::CircleCollider2D>(),
+    &engine::reflect::InfoOf<engine::EdgeCollider2D>(), &engine::reflect::InfoOf<engine::ParticleSystem>(),
+    &engine::reflect::InfoOf<engine::Canvas>()};
+}  // namespace
 
 void PlayRules::NameLayers() {
     if (engine::LayerMask::LayerToName(kFruitLayer).empty()) engine::LayerMask::SetLayerName(kFruitLayer, "Fruit");
