@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Scene.h"
+#include "engine/time/Tweens.h"
 #include "game/core/BezierUtils.h"
 #include "game/core/UtilGeometry.h"
 
@@ -83,4 +84,22 @@ TEST(UtilGeometry, DestroyMoreChildsKeepsTheLastOnes) {
     UtilGeometry::DestroyMoreChilds(&parent.transform(), 5);
     EXPECT_EQ(parent.transform().childCount(), 2);
     scene.Frame(1 / 60.f);
+}
+
+TEST(UtilGeometry, ScalePulsesRunTheirCountAndStop) {
+    auto& scene = engine::Scene::Current();
+    auto& target = engine::SceneObject::Create("Pulse");
+    UtilGeometry::DoScale(&target.transform(), 1, 2, 0.1f, false, 3);
+    int peaks = 0;
+    bool high = false;
+    for (int f = 0; f < 120; ++f) {
+        scene.Frame(1 / 60.f);
+        bool now = target.transform().localScale().x > 1.9f;
+        if (now && !high) ++peaks;
+        high = now;
+    }
+    EXPECT_EQ(peaks, 3);
+    EXPECT_NEAR(target.transform().localScale().x, 1, 1e-3f);
+    EXPECT_EQ(engine::Tweens::Kill(&target.transform()), 0);  // nothing left running
+    scene.Clear();
 }
