@@ -1,8 +1,5 @@
 #include "game/gameplay/MixerScript.h"
 
-#include <cfenv>
-#include <cmath>
-
 #include "engine/audio/AudioSource.h"
 #include "engine/graphics/Animator.h"
 #include "engine/graphics/ParticleSystem.h"
@@ -61,16 +58,6 @@ float StaticFloat(std::string_view cls, std::string_view field, float fallback) 
     if (v.GetKind() == engine::reflect::Value::Kind::Number) return static_cast<float>(v.AsNumber());
     if (v.GetKind() == engine::reflect::Value::Kind::Int) return static_cast<float>(v.AsInt());
     return fallback;
-}
-
-// The level's share of the red-packet bar as the progress request sends it: rounded to five
-// decimals (ties to even), times 100, in the general number form.
-std::string ProgressText(float valueLevel) {
-    int mode = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    double rounded = std::nearbyint(static_cast<double>(valueLevel) * 100000.0) / 100000.0;
-    std::fesetround(mode);
-    return fmt::format("{:.7g}", rounded * 100.0);
 }
 
 }  // namespace
@@ -197,12 +184,10 @@ void MixerScript::FruitDesIns() {
         return;
     }
     int score = DataManager::Instance ? DataManager::Instance->ItemRandom : 0;
-    auto form = WebForm::Make();
-    form->AddField("user_level", std::to_string(level));
-    form->AddField("user_score", std::to_string(score));
+    auto form = PlayRules::LevelForm(level, score);
     Modules::LogErrorFormat("levelNow == {0}", level);
     Modules::LogErrorFormat("user_score == {0}", score);
-    std::string postStr = std::to_string(level) + std::to_string(score);
+    std::string postStr = PlayRules::LevelSignText(level, score);
     Modules::LogErrorFormat("postStr == {0}", postStr);
     if (DataManager::Instance) DataManager::Instance->HttpPost(WebType::UpdateLevel, form, postStr);
     if (engine::SceneObject* slider = PlayRules::GmObject("LevelSlider");
@@ -217,7 +202,7 @@ void MixerScript::FruitDesIns() {
     auto* bar = barObj ? barObj->GetComponent<engine::Slider>() : nullptr;
     bool barFull = bar && bar->value >= 1;
     if (!(barFull && !Modules::isHaveHb) && DataManager::Instance)
-        DataManager::Instance->UpdateHbTaskByPersent(ProgressText(valueLevel));
+        DataManager::Instance->UpdateHbTaskByPersent(PlayRules::ProgressText(valueLevel));
     if (Modules::user_ad_max) {
         GameLinks::Call("ButControlMgr", "NextLevel");
         return;

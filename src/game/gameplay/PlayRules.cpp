@@ -1,5 +1,10 @@
 #include "game/gameplay/PlayRules.h"
 
+#include <fmt/format.h>
+
+#include <cfenv>
+#include <cmath>
+
 #include "engine/graphics/Animator.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -16,6 +21,7 @@
 #include "game/gameplay/KnifeManager.h"
 #include "game/webservices/DataManager.h"
 #include "game/webservices/GameLinks.h"
+#include "game/webservices/WebForm.h"
 
 namespace {
 // The gameplay templates name these engine components and nothing in the code does: naming their
@@ -92,4 +98,23 @@ void DestroyAfter(engine::SceneObject* object, float seconds) {
     engine::Tweens::Delay(object, seconds, [ref] {
         if (ref) engine::Scene::Current().Destroy(ref.Get());
     });
+}
+
+std::shared_ptr<WebForm> PlayRules::LevelForm(int level, int score) {
+    auto form = WebForm::Make();
+    form->AddField("user_level", std::to_string(level));
+    form->AddField("user_score", std::to_string(score));
+    return form;
+}
+
+std::string PlayRules::LevelSignText(int level, int score) {
+    return std::to_string(level) + std::to_string(score);
+}
+
+std::string PlayRules::ProgressText(float valueLevel) {
+    int mode = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    double rounded = std::nearbyint(static_cast<double>(valueLevel) * 100000.0) / 100000.0;
+    std::fesetround(mode);
+    return fmt::format("{:.7g}", rounded * 100.0);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // What the gameplay components ask alike: whether the red-packet tutorial is on, the level table's
 // row of a level, the play-screen objects they reach by name, and the physics layers they use.
+#include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/graphics/Animator.h"
@@ -9,6 +11,7 @@
 
 struct FruitData;
 class Data;
+class WebForm;
 
 class PlayRules {
 public:
@@ -38,8 +41,16 @@ public:
     static engine::SceneObject* PanelObject(std::string_view field);
     // PanelManager._panelShow: a panel opened through the panel manager is showing.
     static bool PanelShowing();
-    // The knife manager's object and the first active knife of the scene.
+    // The knife manager's object.
     static engine::SceneObject* KnifeManagerObject();
+
+    // The level post of a won level: the form ("user_level", "user_score") and its signing text,
+    // the values in ascending key order with no separator (level 12, score 345: "12345").
+    static std::shared_ptr<WebForm> LevelForm(int level, int score);
+    static std::string LevelSignText(int level, int score);
+    // The level's share of the red-packet bar as the progress request sends it: rounded to five
+    // decimals (ties to even), times 100, in the general number form.
+    static std::string ProgressText(float valueLevel);
 };
 
 // Destroys an object some seconds from now; nothing when it is gone by then.
