@@ -433,6 +433,12 @@ def mixer_template():
               - type: SpriteRenderer
                 sprite: Game/blender_slot_%d
                 sortingOrder: 6""" % (k, k) for k in range(10))
+    # The hit wobbles the jar's pictures, never the cup's own object: a trigger that changes size
+    # would meet the pieces inside it again.
+    wobble = "[{{time: 0, value: [{s}, {s}, 1]}}, {{time: 0.1, value: [{w}, {h}, 1]}}, {{time: 0.25, value: [{s}, {s}, 1]}}]".format(
+        s=fmt(SCALE), w=fmt(SCALE * 1.06), h=fmt(SCALE * 0.95))
+    hit = "\n".join("              - {{path: %s, property: scale, keys: %s}}" % (p, wobble) for p in ("Slots", "JarBack", "JarFront"))
+    hit = hit.replace("{{", "{").replace("}}", "}")
     return """# The blender cup and the field around it. Child 0 is shown whenever the cup resets; child 3
 # carries the cup (MixerScript); its child 0 holds the ten slots, bottom (0) to top (9).
 name: Mixer
@@ -502,7 +508,7 @@ children:
           - name: Hit
             length: 0.25
             tracks:
-              - {{property: scale, keys: [{{time: 0, value: [1, 1, 1]}}, {{time: 0.1, value: [1.06, 0.95, 1]}}, {{time: 0.25, value: [1, 1, 1]}}]}}
+{hit}
         transitions:
           - {{from: Idle, to: Hit, conditions: [{{parameter: FruitHit}}]}}
           - {{from: Hit, to: Idle, hasExitTime: true}}
@@ -538,7 +544,7 @@ children:
            rx=fmt((CHUTE[0][0] + CHUTE[1][0]) / 2), ry=fmt((CHUTE[0][1] + CHUTE[1][1]) / 2 - 0.1),
            ra=fmt(math.degrees(math.atan2(CHUTE[0][1] - CHUTE[1][1], CHUTE[0][0] - CHUTE[1][0]))),
            rs=fmt(math.hypot(CHUTE[0][0] - CHUTE[1][0], CHUTE[0][1] - CHUTE[1][1]) / 6.0 * 1.92 * SCALE), wx=fmt(WALL_X), toff=vec(CUP_TRIGGER[0][0] - CUP[0], CUP_TRIGGER[0][1] - CUP[1]), tsize=vec(*CUP_TRIGGER[1]), top=fmt(TOP_EDGE_Y),
-           slots=slots, chute=edge("Slide", CHUTE, "from the right wall over the knives to the jar"),
+           slots=slots, hit=hit, chute=edge("Slide", CHUTE, "from the right wall over the knives to the jar"),
            left=edge("LeftSlope", LEFT_SLOPE, "from the left wall into the jar"),
            lower=edge("LowerSlide", LOWER_CHUTE, "under the knives: what is cut below the slide comes home too"),
            floor=edge("Floor", [(-2.95, FLOOR_Y), (2.95, FLOOR_Y)], "the bottom of the field"))

@@ -11,6 +11,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/graphics/Animator.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteRenderer.h"
@@ -39,6 +40,7 @@ public:
         (void)engine::reflect::InfoOf<engine::EdgeCollider2D>();
         (void)engine::reflect::InfoOf<engine::Canvas>();
         (void)engine::reflect::InfoOf<engine::ParticleSystem>();
+        engine::Graphics::Install();  // animators step in the frame, as in the game
         engine::Random::InitState(7);
         engine::Template::SetAssetResolver(typeid(engine::Sprite), [this](std::string_view key) {
             auto& s = sprites_[std::string(key)];

@@ -55,6 +55,21 @@ protected:
     PlayField field;
 };
 
+// A rotating shape turns and its targets ride along on their hinges, keeping their distance.
+TEST_F(TargetsTest, TargetsRideTheTurningShape) {
+    engine::Settings::SetInt("LevCount", 2);
+    UseRow({2, 2, 100, 50, 0, 70, 30, 0});
+    auto& shape = Round("Shapes/Rotate01");
+    engine::Transform* target = shape.transform().GetChild(0)->GetChild(0);
+    engine::Vec3 before = target->position();
+    field.Step(60);
+    engine::Vec3 after = target->position();
+    EXPECT_GT(glm::length(after - before), 0.5f);
+    float r0 = glm::length(engine::Vec2(before.x, before.y - 1.8f));
+    float r1 = glm::length(engine::Vec2(after.x, after.y - 1.8f));
+    EXPECT_NEAR(r0, r1, 0.05f);
+}
+
 TEST_F(TargetsTest, WithoutBombsEveryPointHoldsAFruit) {
     engine::Settings::SetInt("LevCount", 2);
     UseRow({2, 2, 100, 50, 0, 70, 30, 0});
