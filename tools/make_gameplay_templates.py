@@ -11,6 +11,10 @@ crosses the lane; every toss passes over it. Halves fly to the side walls, fall 
 chute and slide into the cup at the bottom left; what is cut low, under the chute, falls on a
 second slide under the knives that leads into the cup as well.
 
+The cup never draws the last entry of either shape list of the play screen: the rotating list ends
+with the tutorial's shape (Rotate22), and the tossing list should end with one of the tossing shapes
+a second time, so that all four are drawn.
+
 Usage: tools/make_gameplay_templates.py   (rewrites the files; do not edit them by hand)
 """
 import csv
