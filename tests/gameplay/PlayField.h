@@ -61,7 +61,7 @@ public:
             std::stringstream text;
             text << in.rdbuf();
             std::string yaml = std::regex_replace(
-                text.str(), std::regex(R"(\n *(clip|audioThrowDefault|listAudioThrow): [^\n]*)"), "");
+                text.str(), std::regex(R"(\n[^\n]*Sounds/[^\n]*)"), "");
             t = engine::Template::Parse(yaml, file.string());
         }
         return *t;
