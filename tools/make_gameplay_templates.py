@@ -40,15 +40,7 @@ KNIFE_Y = -3.9
 TOP_EDGE_Y = 5.3
 
 
-# Templates name sounds once the content build can make sound assets from bundles; until then a
-# named sound fails the build, and the templates are written without their sounds.
-NAME_SOUNDS = False
-
-
 def write(path, text):
-    if not NAME_SOUNDS:
-        text = "\n".join(l for l in text.split("\n")
-                         if not l.lstrip().startswith(("clip: Sounds/", "audioThrowDefault: Sounds/", "listAudioThrow:")))
     full = os.path.join(ASSETS, "templates", path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
     with open(full, "w") as f:
