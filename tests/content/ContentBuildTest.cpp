@@ -210,8 +210,8 @@ TEST_F(BundleTest, TheContentBuildProgramPacksTheModelTemplateForTheGame) {
     std::string tool = CONTENTBUILD_PROGRAM;
     std::string source = PULPSTRIKE_SOURCE_DIR;
     std::string out = Shell(tool + " --assets " + source + "/assets --out " + package.string() + " --work " +
-                            (root / "work").string() + " --render-script " + (root / "none.sh").string());
-    ASSERT_EQ(out.substr(0, 2), "0:") << out;
+                            (root / "work").string() + " --render-script " + source + "/tools/render-art.sh");
+    ASSERT_EQ(out.substr(0, 2), "0:") << out;  // the game's templates name pictures: they are rendered
     AssetBundleManager& m = MakeManager();
     m.Init(nullptr);
     Frame(2);
