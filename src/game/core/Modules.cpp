@@ -20,4 +20,6 @@ DESCRIBE(Modules, _gameIsCanStart, _uc_token, channel, DEVICEBRAND, deviceId, mo
          oldIndexFinal, firstTime, oldIndexBadge, firstTimeBadge, listFriuts, listBooms, fruitGuideBoom,
          listIndexFruits, listIndexBooms, barCocktail, boxCocktail, barXSpeed, interPopupBox, boxFailed, myBadge,
          boxShowVideo, playWow, effectExlosion, FBController, requestTime, maxTime, maxScoreGet, linkGetMyScore,
-         linkGetScores, linkPostScore, linkPostAvatar, linkGetAvatar, SetScoreServer)
+         linkGetScores, linkPostScore, linkPostAvatar, linkGetAvatar, SetScoreServer, CheckPlayWow, RewardVideo,
+         RebornMe, UpdateListCocktailNow, DealAddSpr, CheckNewBadge, GetBadgeForLevel, CheckChristmas, CheckShowXSpeed,
+         CheckShowInterAd, CheckShowVideoAd, ClickShareFB, CheckShowNewFruits)

@@ -162,6 +162,22 @@ public:
     static inline std::string linkGetAvatar;
     static void SetScoreServer(const std::string& address);
 
+    // Gameplay checks: the cheer after a run of scoring throws, rewarded-video payouts, the revive,
+    // cocktail and badge progress, the Christmas check (sources: gameplay/ModulesGameplay.cpp).
+    static void CheckPlayWow(bool reset);
+    static void RewardVideo();
+    static void RebornMe();
+    static void UpdateListCocktailNow();
+    static void DealAddSpr(int index);
+    static void CheckNewBadge();
+    static engine::Ref<engine::Sprite> GetBadgeForLevel(int level);
+    static bool CheckChristmas();
+    static void CheckShowXSpeed();
+    static void CheckShowInterAd();
+    static void CheckShowVideoAd();
+    static void ClickShareFB();
+    static void CheckShowNewFruits();
+
     // Log wrappers: the engine's log at info, warning and error level, without a prefix. The
     // format is a composite format with numbered places, {0}, {1}, ...
     template <class T>

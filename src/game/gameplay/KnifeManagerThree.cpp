@@ -1,0 +1,128 @@
+// The three-knife power-up of the knife manager: its panel, the video that unlocks it, and the two
+// side knives that join the middle one (which stands at x = 0) for the rest of the level.
+#include "engine/scene/Scene.h"
+#include "engine/storage/BuildSettings.h"
+#include "engine/time/Tweens.h"
+#include "engine/widgets/Button.h"
+#include "game/core/EventMgr.h"
+#include "game/core/Modules.h"
+#include "game/gameplay/KnifeManager.h"
+#include "game/gameplay/KnifeScript.h"
+#include "game/gameplay/PlayRules.h"
+#include "game/webservices/DataManager.h"
+#include "game/webservices/GameLinks.h"
+#include "game/webservices/GetJavaManager.h"
+
+namespace {
+constexpr float kPanelTween = 0.3f;
+constexpr int kVolleyStart = 3;  // from the third knife thrown on, each volley counts from 0
+}  // namespace
+
+void KnifeManager::ControlTwoKnife(bool isShow) {
+    HOTFIX(ControlTwoKnife, isShow);
+    for (const auto& knife : knifeList) {
+        if (!knife) {
+            // A knife already gone: the knives left apply the change themselves.
+            EventMgr::Broadcast(GameEvents::KnifeShow, isShow);
+            return;
+        }
+        engine::SceneObject& o = knife->gameObject();
+        if (o.activeSelf()) {
+            if (knife->transform().position().x != 0) o.SetActive(isShow);
+        } else if (isShow) {
+            o.SetActive(true);
+            knife->cantPlay = false;
+        } else {
+            knife->cantPlay = true;
+        }
+        knife->Playable = isShow ? 1 : 0;
+    }
+}
+
+void KnifeManager::RecordCount() {
+    HOTFIX(RecordCount);
+    kinfeCount += 1;
+    if (kinfeCount >= kVolleyStart) Modules::fruitCutCount = 0;
+}
+
+void KnifeManager::ShowKinfePanel(bool isShow) {
+    HOTFIX(ShowKinfePanel, isShow);
+    Modules::LogErrorFormat("ShowKinfePanel == {0}", isShow);
+    SearchKnife(isShow);
+    if (PlayRules::PanelObject("_threeKnifePanelObj")) {
+        ThreeKnifePanelShow(isShow);
+        return;
+    }
+    engine::Ref<KnifeManager> self(this);
+    GameLinks::GetPanel(LinkedPosTrans::GameCanvas, "ThreeKnifePanel", [self, isShow](engine::SceneObject* panel) {
+        if (!panel || !self) return;
+        GameLinks::FitToBackground(*panel);
+        GameLinks::Set("PanelManager", "_threeKnifePanelObj",
+                       engine::reflect::Value(engine::Ref<engine::Object>(panel)));
+        self->knifePanelObj = panel;
+        self->ThreeKnifePanelShow(isShow);
+    });
+}
+
+void KnifeManager::ThreeKnifePanelShow(bool isShow) {
+    HOTFIX(ThreeKnifePanelShow, isShow);
+    if (engine::SceneObject* stored = PlayRules::PanelObject("_threeKnifePanelObj")) knifePanelObj = stored;
+    if (!knifePanelObj) return;
+    knifePanelObj->SetActive(isShow);
+    engine::Transform* body =
+        knifePanelObj->transform().childCount() > 0 ? knifePanelObj->transform().GetChild(0) : nullptr;
+    GetJavaManager& host = GetJavaManager::GetInstance();
+    if (isShow) {
+        if (body) {
+            body->SetLocalScale({0, 0, 0});
+            engine::Tweens::ScaleUniform(body, 1, kPanelTween);
+        }
+        host.NativeAdShow();
+        host.MobEvent("click_3knift");
+    } else {
+        if (body) engine::Tweens::ScaleUniform(body, 0, kPanelTween);
+        host.NativeAdHide();
+        host.NativeAdCache();
+    }
+    GameLinks::Call("PanelManager", "PlayAudio", {isShow});
+}
+
+void KnifeManager::AddKnife() {
+    HOTFIX(AddKnife);
+    GetJavaManager& host = GetJavaManager::GetInstance();
+    host.MobEvent("click_use3knift");
+    engine::Ref<KnifeManager> self(this);
+    host.RewardAdShow(engine::BuildSettings::Get("ad-three-knife"), [self](bool granted) {
+        if (!granted || !self) return;
+        if (DataManager::Instance) DataManager::Instance->UpdateHbTaskAuto();
+        GetJavaManager::GetInstance().MobEvent("use3knife_success");
+        if (DataManager::Instance) DataManager::Instance->AdHis("addknife");
+        self->DoAddKnife();
+    });
+}
+
+void KnifeManager::DoAddKnife() {
+    HOTFIX(DoAddKnife);
+    DealName();
+    Modules::isThreeKnife = true;
+    if (Modules::_isGame) {
+        ControlTwoKnife(true);
+    } else {
+        ShowOtherKnife();
+    }
+    if (btnThreeObj) {
+        if (auto* button = btnThreeObj->GetComponent<engine::Button>()) button->interactable = false;
+    }
+    ShowKinfePanel(false);
+}
+
+void KnifeManager::DealName() {
+    HOTFIX(DealName);
+    for (engine::Transform* child : transform().Children()) child->gameObject().SetName("Knife");
+}
+
+void KnifeManager::ShowOtherKnife() {
+    HOTFIX(ShowOtherKnife);
+    for (engine::Transform* child : transform().Children())
+        if (!child->gameObject().activeSelf()) child->gameObject().SetActive(true);
+}

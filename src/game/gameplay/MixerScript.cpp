@@ -1,0 +1,246 @@
+#include "game/gameplay/MixerScript.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/graphics/Animator.h"
+#include "engine/graphics/ParticleSystem.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/Settings.h"
+#include "engine/time/Random.h"
+#include "engine/time/Tweens.h"
+#include "engine/widgets/Slider.h"
+#include "game/core/Modules.h"
+#include "game/gameplay/FruitData.h"
+#include "game/gameplay/KnifeManager.h"
+#include "game/gameplay/KnifeScript.h"
+#include "game/gameplay/PlayRules.h"
+#include "game/webservices/DataManager.h"
+#include "game/webservices/GameLinks.h"
+#include "game/webservices/WebForm.h"
+
+namespace {
+
+const engine::Vec3 kCountedJuiceAt{-1.8f, -1.8f, 0};
+const engine::Vec3 kOtherJuiceAt{-1.8f, -1.6f, 0};
+constexpr int kThreeKnives = 3;
+
+std::vector<engine::SceneObject*> Shapes(engine::Component* gm, std::string_view field) {
+    std::vector<engine::SceneObject*> out;
+    engine::reflect::Value v = gm ? GameLinks::GetOn(gm, field) : engine::reflect::Value();
+    if (v.GetKind() != engine::reflect::Value::Kind::List) return out;
+    for (const auto& item : v.AsList()) out.push_back(GameLinks::ObjectOf(item));
+    return out;
+}
+
+// Locks or unlocks the knives while the cup closes a round: the first knife found, and in
+// three-knife mode the three listed.
+void LockKnives(bool locked) {
+    if (auto* first = engine::Scene::Current().FindObjectOfType<KnifeScript>()) first->cantPlay = locked;
+    if (Modules::isThreeKnife && KnifeManager::Instance &&
+        static_cast<int>(KnifeManager::Instance->knifeList.size()) == kThreeKnives) {
+        for (const auto& knife : KnifeManager::Instance->knifeList)
+            if (knife) knife->cantPlay = locked;
+    }
+}
+
+// Shows a piece's juice in the cup and lets it fade there on its own.
+void PourJuice(engine::SceneObject& piece, engine::Vec3 at) {
+    engine::Transform* juice = piece.transform().GetChild(0);
+    juice->gameObject().SetActive(true);
+    juice->SetPosition(at);
+    juice->SetRotationZ(0);
+    DestroyAfter(&juice->gameObject(), MixerScript::kJuiceLife);
+    juice->SetParent(nullptr, true);
+}
+
+float StaticFloat(std::string_view cls, std::string_view field, float fallback) {
+    engine::reflect::Value v = GameLinks::Get(cls, field);
+    if (v.GetKind() == engine::reflect::Value::Kind::Number) return static_cast<float>(v.AsNumber());
+    if (v.GetKind() == engine::reflect::Value::Kind::Int) return static_cast<float>(v.AsInt());
+    return fallback;
+}
+
+}  // namespace
+
+MixerScript::MixerScript() {
+    HOTFIX_CTOR();
+}
+
+void MixerScript::OnStart() {
+    HOTFIX(OnStart);
+    PlayRules::NameLayers();
+    gm = PlayRules::Gm();
+    if (transform().childCount() > 0)
+        for (engine::Transform* slot : transform().GetChild(0)->Children()) slot->gameObject().SetActive(false);
+}
+
+void MixerScript::InsFruitCon() {
+    HOTFIX(InsFruitCon);
+    gm = PlayRules::Gm();
+    int level = PlayRules::StoredLevel();
+    if (engine::SceneObject* old = PlayRules::GmObject("activeFruitCont")) engine::Scene::Current().Destroy(old);
+    DataManager::round += 1;
+    DataManager::pointCount = 0;
+    DataManager::perRoundBoomCount = 0;
+    Modules::evenTheCutCount = 0;
+    int r = engine::Random::Range(1, 11);
+    std::vector<engine::SceneObject*> rotating = Shapes(gm.Get(), "FruitStorageRotate");
+    std::vector<engine::SceneObject*> tossing = Shapes(gm.Get(), "FruitStorageToss");
+    engine::SceneObject* shape = nullptr;
+    if (level == 1 && !engine::Settings::HasKey("Guide")) {
+        if (kTutorialShape < static_cast<int>(rotating.size())) shape = rotating[kTutorialShape];
+    } else {
+        const FruitData* row = PlayRules::LevelRow(level == 0 ? 1 : level);
+        int t = row ? static_cast<int>(row->rotaryProbability / 10) : 0;
+        if (r > t) {
+            Modules::fruitType = MyFriutType::Rotate;
+            if (!tossing.empty()) shape = tossing[engine::Random::Range(0, static_cast<int>(tossing.size()) - 1)];
+        } else {
+            Modules::fruitType = MyFriutType::Launch;
+            bool keep = level > kReuseShapeLevel && engine::Random::Range(0, 3) != 0;
+            if (!keep) indexOldShape = engine::Random::Range(0, static_cast<int>(rotating.size()) - 1);
+            if (indexOldShape >= 0 && indexOldShape < static_cast<int>(rotating.size()))
+                shape = rotating[indexOldShape];
+        }
+    }
+    if (!shape) {
+        Modules::LogError("no target shape for this round");
+        return;
+    }
+    engine::SceneObject& copy = engine::Scene::Current().Instantiate(*shape);
+    copy.transform().SetPosition({0, kShapeY, 0});
+    copy.transform().SetLocalEulerAngles({0, 0, 0});
+    if (gm) GameLinks::SetOn(gm.Get(), "activeFruitCont", engine::reflect::Value(engine::Ref<engine::Object>(&copy)));
+    copy.transform().SetParent(_circle.Get(), true);
+    copy.SetActive(true);
+    Modules::TotalFruit = 0;
+}
+
+void MixerScript::OnTriggerEnter(engine::Component& other) {
+    HOTFIX(OnTriggerEnter, other);
+    engine::SceneObject& piece = other.gameObject();
+    if (piece.tag == "Cutted") {
+        engine::Transform* slots = transform().childCount() > 0 ? transform().GetChild(0) : nullptr;
+        int slot = FruitCount;
+        if (FruitCount > kSlots - 1) {
+            slot = FruitCount % kSlots;
+        } else if (FruitCount == kSlots - 1) {
+            ResetCup();
+        }
+        engine::SceneObject* shown =
+            slots && slot < slots->childCount() ? &slots->GetChild(slot)->gameObject() : nullptr;
+        if (shown) shown->SetActive(true);
+        if (piece.transform().childCount() > 0) {
+            auto* juice = piece.transform().GetChild(0)->gameObject().GetComponent<engine::ParticleSystem>();
+            auto* sprite = shown ? shown->GetComponent<engine::SpriteRenderer>() : nullptr;
+            if (juice && sprite) sprite->color = juice->startColor;
+            PourJuice(piece, kCountedJuiceAt);
+            if (auto* anim = gameObject().GetComponent<engine::Animator>()) anim->SetTrigger("FruitHit");
+        }
+        DestroyAfter(&piece, kPieceLife);
+        FruitCount += 1;
+        bool full = FruitCount >= Modules::TotalFruit ||
+                    (PlayRules::InRedPacketTutorial() && FruitCount >= Modules::TotalFruit - 1);
+        if (!full) return;
+        LockKnives(true);
+        if (auto* sound = gameObject().GetComponent<engine::AudioSource>()) sound->Play();
+        FruitCount = 0;
+        FruitDesIns();
+    } else if (piece.tag == "CuttedExtra") {
+        if (piece.transform().childCount() > 0) PourJuice(piece, kOtherJuiceAt);
+        DestroyAfter(&piece, kPieceLife);
+    }
+}
+
+void MixerScript::ResetCup() {
+    HOTFIX(ResetCup);
+    if (engine::Transform* parent = transform().parent(); parent && parent->childCount() > 0)
+        parent->GetChild(0)->gameObject().SetActive(true);
+    if (transform().childCount() > 0)
+        for (engine::Transform* slot : transform().GetChild(0)->Children()) slot->gameObject().SetActive(false);
+}
+
+void MixerScript::FruitDesIns() {
+    HOTFIX(FruitDesIns);
+    LockKnives(false);
+    if (PlayRules::InRedPacketTutorial()) {
+        if (_guideFruitObj) engine::Scene::Current().Destroy(_guideFruitObj.Get());
+        GameLinks::GetPanel(LinkedPosTrans::GameCanvas, "GuidePanel", [](engine::SceneObject* panel) {
+            if (!panel) return;
+            GameLinks::FitToBackground(*panel);
+            GameLinks::Set("PanelManager", "_guidePalObj", engine::reflect::Value(engine::Ref<engine::Object>(panel)));
+            GameLinks::ShowPanel(LinkedPanelType::GuidePanel, true);
+        });
+    }
+    engine::Animator* screen = PlayRules::PlayScreenAnimator();
+    if (!screen || screen->GetInteger("Playable") != 1) return;
+    int level = PlayRules::StoredLevel();
+    const FruitData* row = PlayRules::LevelRow(level);
+    Modules::levelFruitCount += Modules::TotalFruit;
+    GameLinks::Call("PopManager", "DealEachRound");
+    if (!row || static_cast<int>(row->round) != DataManager::round) {
+        InsFruitCon();
+        ResetCup();
+        return;
+    }
+    int score = DataManager::Instance ? DataManager::Instance->ItemRandom : 0;
+    auto form = PlayRules::LevelForm(level, score);
+    Modules::LogErrorFormat("levelNow == {0}", level);
+    Modules::LogErrorFormat("user_score == {0}", score);
+    std::string postStr = PlayRules::LevelSignText(level, score);
+    Modules::LogErrorFormat("postStr == {0}", postStr);
+    if (DataManager::Instance) DataManager::Instance->HttpPost(WebType::UpdateLevel, form, postStr);
+    if (engine::SceneObject* slider = PlayRules::GmObject("LevelSlider");
+        slider && slider->transform().childCount() > 2) {
+        if (auto* effect = slider->transform().GetChild(2)->gameObject().GetComponent<engine::Animator>())
+            effect->PlayAt("EffectPlay", 0, 0);
+    }
+    engine::Settings::SetInt("LevCount", level + 1);
+    float valueLevel = StaticFloat("PopManager", "Value_level", 0);
+    Modules::LogErrorFormat("{0} == 每关更新的进度值== {1}", level, valueLevel);
+    engine::SceneObject* barObj = GameLinks::ObjectOf(GameLinks::Get("PopManager", "_hbSlider"));
+    auto* bar = barObj ? barObj->GetComponent<engine::Slider>() : nullptr;
+    bool barFull = bar && bar->value >= 1;
+    if (!(barFull && !Modules::isHaveHb) && DataManager::Instance)
+        DataManager::Instance->UpdateHbTaskByPersent(PlayRules::ProgressText(valueLevel));
+    if (Modules::user_ad_max) {
+        GameLinks::Call("ButControlMgr", "NextLevel");
+        return;
+    }
+    Modules::isVictory = true;
+    bool ranking = StaticFloat("WorldHeroMgr", "_limitStartTime", -1) == 0 &&
+                   StaticFloat("WorldHeroMgr", "_statusActivity", 0) == 1;
+    if (ranking) {
+        if (DataManager::Instance) DataManager::Instance->GetAtListScore();
+    } else if (DataManager::Instance) {
+        DataManager::Instance->SetItemRandm(0);
+        engine::Ref<MixerScript> self(this);
+        DataManager::Instance->LoadLevelCompPanel(PlayRules::GmObject("LevComp"), [self] {
+            if (self) self->ShowLeveComp();
+        });
+    }
+    ResetCup();
+}
+
+void MixerScript::ShowLeveComp() {
+    HOTFIX(ShowLeveComp);
+    engine::SceneObject* panel = PlayRules::GmObject("LevComp");
+    if (!panel) return;
+    panel->SetActive(true);
+    if (panel->transform().childCount() == 0) return;
+    engine::Transform* body = panel->transform().GetChild(0);
+    body->SetLocalScale({0, 0, 0});
+    engine::Tweens::ScaleUniform(body, 1, kPanelTween).SetEase(engine::Ease::Linear);
+}
+
+void MixerScript::DesFruitCon() {
+    HOTFIX(DesFruitCon);
+    FruitCount = 0;
+    if (engine::SceneObject* old = PlayRules::GmObject("activeFruitCont")) engine::Scene::Current().Destroy(old);
+    Modules::TotalFruit = 0;
+    Modules::boomCount = 0;
+    DataManager::round = 0;
+    GameLinks::Call("PopManager", "DealEachRound");
+    if (transform().childCount() > 0)
+        for (engine::Transform* slot : transform().GetChild(0)->Children()) slot->gameObject().SetActive(false);
+}

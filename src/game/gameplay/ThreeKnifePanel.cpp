@@ -1,0 +1,23 @@
+#include "game/gameplay/ThreeKnifePanel.h"
+
+#include "engine/storage/BuildSettings.h"
+#include "game/gameplay/KnifeManager.h"
+#include "game/webservices/DataManager.h"
+#include "game/webservices/GameLinks.h"
+
+ThreeKnifePanel::ThreeKnifePanel() {
+    HOTFIX_CTOR();
+}
+
+void ThreeKnifePanel::AddKnifeClick() {
+    HOTFIX(AddKnifeClick);
+    if (KnifeManager::Instance) KnifeManager::Instance->AddKnife();
+}
+
+void ThreeKnifePanel::CloseThreeKnifePanel() {
+    HOTFIX(CloseThreeKnifePanel);
+    if (DataManager::Instance) DataManager::Instance->_intersAd_type = "Skill";
+    GameLinks::Call("PanelManager", "DealInsertAd",
+                    {kInterstitialRule, "SkillCloseCount", engine::BuildSettings::Get("ad-skill")});
+    if (KnifeManager::Instance) KnifeManager::Instance->ShowKinfePanel(false);
+}
