@@ -6,6 +6,7 @@
 
 #include "app/Options.h"
 #include "engine/net/WebRequest.h"
+#include "engine/scene/HostBridge.h"
 #include "engine/scene/Log.h"
 #include "engine/storage/BuildSettings.h"
 #include "engine/storage/FileWorker.h"
@@ -14,7 +15,9 @@
 #include "engine/storage/Settings.h"
 #include "engine/time/Random.h"
 #include "engine/window/App.h"
+#include "game/core/GameStart.h"
 #include "game/core/Modules.h"
+#include "standin/host/StandinHost.h"
 #include "standin/server/ApiServer.h"
 
 namespace {
@@ -79,6 +82,10 @@ int main(int argc, char** argv) {
     app.frames = options.frames.value_or(-1);
     app.screenshot = options.screenshot.string();
     if (!engine::App::Start(app)) return 1;
+    engine::WebRequest::Install();
+    engine::HostBridge::Install();
+    standin::StandinHost::Install({.stateFile = engine::Profile::Folder() / "host.json"});
+    if (!StartGame()) return Fail("the first scene could not be read from the application package");
     int rc = engine::App::Run();
     engine::App::Shutdown();
     standinServer.Stop();
