@@ -60,8 +60,7 @@ public:
             std::ifstream in(file);
             std::stringstream text;
             text << in.rdbuf();
-            std::string yaml = std::regex_replace(
-                text.str(), std::regex(R"(\n[^\n]*Sounds/[^\n]*)"), "");
+            std::string yaml = std::regex_replace(text.str(), std::regex(R"(\n[^\n]*Sounds/[^\n]*)"), "");
             t = engine::Template::Parse(yaml, file.string());
         }
         return *t;
