@@ -17,14 +17,15 @@ namespace {
 // An entry larger than this is taken for a damaged or hostile file, not content.
 constexpr zip_uint64_t kMaxEntryBytes = 256ull << 20;
 
+// Never destroyed: bundles held by other statics unlist themselves during exit.
 std::vector<Bundle*>& Listed() {
-    static std::vector<Bundle*> listed;
-    return listed;
+    static auto* listed = new std::vector<Bundle*>();
+    return *listed;
 }
 
 std::vector<std::shared_ptr<Object>>& Kept() {
-    static std::vector<std::shared_ptr<Object>> kept;
-    return kept;
+    static auto* kept = new std::vector<std::shared_ptr<Object>>();
+    return *kept;
 }
 
 struct ZipCloser {
