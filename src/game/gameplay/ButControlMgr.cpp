@@ -203,7 +203,7 @@ void ButControlMgr::NoThanks() {
     if (PopManager* bar = Bar()) {
         // The level's unbanked red-packet progress leaves the bar again.
         float v = bar->_hbSlider ? bar->_hbSlider->value : 0.0f;
-        bar->SetSlider((v - bar->Value_level()) * 100.0f);
+        bar->SetSlider((v - bar->Value_level) * 100.0f);
         bar->SetValueLevel(0);
     }
     if (Data()) Data()->ShowStartAni(true);

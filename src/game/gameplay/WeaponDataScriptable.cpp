@@ -1,18 +1,22 @@
 #include "game/gameplay/WeaponDataScriptable.h"
 
 #include <charconv>
-#include <memory>
-#include <sstream>
+#include <string>
 
-#include "engine/storage/Bundle.h"
-#include "engine/storage/BundleAssets.h"
+#include "engine/storage/TextAsset.h"
+#include "game/webservices/GameLinks.h"
 
 namespace {
 
-std::string Trim(const std::string& s) {
-    size_t b = s.find_first_not_of(" \t\r\n");
-    size_t e = s.find_last_not_of(" \t\r\n");
-    return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
+std::shared_ptr<const WeaponDataScriptable>& Installed() {
+    static std::shared_ptr<const WeaponDataScriptable> table;
+    return table;
+}
+
+std::string Trim(std::string_view s) {
+    size_t b = s.find_first_not_of(" \t\r");
+    size_t e = s.find_last_not_of(" \t\r");
+    return b == std::string_view::npos ? std::string() : std::string(s.substr(b, e - b + 1));
 }
 
 uint32_t Unsigned(const std::string& cell) {
@@ -21,41 +25,60 @@ uint32_t Unsigned(const std::string& cell) {
     return error == std::errc() && end == cell.data() + cell.size() ? value : 0;
 }
 
-// Table entries can be made into the weapon table; the plain text stays their default.
-[[maybe_unused]] const bool registered = [] {
-    engine::storage::BundleAssets::RegisterMaker(
-        std::string(engine::storage::BundleAssets::kTable), typeid(WeaponDataScriptable),
-        [](const engine::storage::Bundle&,
-           const engine::storage::Bundle::Entry& entry) -> std::shared_ptr<engine::Object> {
-            auto table = std::make_shared<WeaponDataScriptable>();
-            table->SetName(entry.name);
-            table->weaponDatas = WeaponDataScriptable::ParseCsv(std::string(entry.bytes.begin(), entry.bytes.end()));
-            return table;
-        });
-    return true;
-}();
-
 }  // namespace
 
-std::vector<WeaponData> WeaponDataScriptable::ParseCsv(const std::string& text) {
-    std::vector<WeaponData> rows;
-    std::istringstream in(text);
-    std::string line;
+WeaponDataScriptable WeaponDataScriptable::ReadCsv(std::string_view text) {
+    WeaponDataScriptable out;
     bool header = true;
-    while (std::getline(in, line)) {
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find('\n', at);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(at, end - at);
+        at = end + 1;
         if (header) {
             header = false;
             continue;
         }
         std::vector<std::string> cells;
-        std::stringstream fields(line);
-        std::string cell;
-        while (std::getline(fields, cell, ',')) cells.push_back(Trim(cell));
+        size_t from = 0;
+        while (true) {
+            size_t comma = line.find(',', from);
+            cells.push_back(
+                Trim(line.substr(from, comma == std::string_view::npos ? std::string_view::npos : comma - from)));
+            if (comma == std::string_view::npos) break;
+            from = comma + 1;
+        }
         bool empty = true;
         for (const auto& c : cells) empty = empty && c.empty();
         if (empty) continue;
         cells.resize(3);
-        rows.push_back({Unsigned(cells[0]), cells[1], Unsigned(cells[2])});
+        out.weaponDatas.push_back({Unsigned(cells[0]), cells[1], Unsigned(cells[2])});
     }
-    return rows;
+    return out;
+}
+
+const WeaponDataScriptable* WeaponDataScriptable::OfGame() {
+    engine::reflect::Value v = GameLinks::Get("DataManager", "weaponData");
+    if (v.GetKind() == engine::reflect::Value::Kind::Boxed &&
+        v.AsBoxed().cls == &engine::reflect::InfoOf<WeaponDataScriptable>())
+        return static_cast<const WeaponDataScriptable*>(v.AsBoxed().ptr.get());
+    if (v.GetKind() == engine::reflect::Value::Kind::Object) {
+        if (auto* asset = dynamic_cast<engine::storage::TextAsset*>(v.AsObject().Get())) {
+            // Read again only when the asset changes.
+            static std::string readText;
+            static std::shared_ptr<const WeaponDataScriptable> read;
+            std::string text = asset->text();
+            if (!read || text != readText) {
+                read = std::make_shared<const WeaponDataScriptable>(ReadCsv(text));
+                readText = std::move(text);
+            }
+            return read.get();
+        }
+    }
+    return Installed().get();
+}
+
+void WeaponDataScriptable::Use(std::shared_ptr<const WeaponDataScriptable> table) {
+    Installed() = std::move(table);
 }

@@ -1,20 +1,25 @@
 #pragma once
-// The weapon table as an asset: the rows of a table entry (CSV: a header line, then number, sprite
-// name and trial videos per line; blank lines skipped, a number that does not parse reads 0).
-// Templates name it like any asset ("Tables/weapons").
-#include <string>
+// The weapon table: one WeaponData row per knife skin. The packaged table is a CSV asset (a
+// header line, then number, sprite name and trial videos a line; blank lines skipped, a number
+// that does not parse reads 0); DataManager.weaponData names the table the game plays.
+#include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/reflect/Describe.h"
-#include "engine/scene/Ref.h"
 #include "game/gameplay/WeaponData.h"
 
-class WeaponDataScriptable : public engine::Object {
+class WeaponDataScriptable {
     DESCRIBED(WeaponDataScriptable)
 public:
     std::vector<WeaponData> weaponDatas;
 
-    static std::vector<WeaponData> ParseCsv(const std::string& text);
+    static WeaponDataScriptable ReadCsv(std::string_view text);
+
+    // The table the game plays: DataManager.weaponData (a table asset or a table), else the one
+    // installed with Use; none without either.
+    static const WeaponDataScriptable* OfGame();
+    static void Use(std::shared_ptr<const WeaponDataScriptable> table);
 };
 
 DESCRIBE(WeaponDataScriptable, weaponDatas)

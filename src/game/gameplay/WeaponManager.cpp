@@ -22,12 +22,8 @@ std::string Key(const char* prefix, int n) {
     return prefix + std::to_string(n);
 }
 
-// The weapon table that the game-data manager keeps.
 const WeaponDataScriptable* Table() {
-    DataManager* data = DataManager::Instance.Get();
-    engine::reflect::Value v = data ? GameLinks::GetOn(data, "weaponData") : engine::reflect::Value();
-    if (v.GetKind() != engine::reflect::Value::Kind::Object) return nullptr;
-    return dynamic_cast<const WeaponDataScriptable*>(v.AsObject().Get());
+    return WeaponDataScriptable::OfGame();
 }
 
 std::string PictureName(engine::Transform* tile) {

@@ -103,7 +103,7 @@ void PopManager::TxtTween() {
     float newValue = 0;
     if (InGuide()) {
         _targetValue = BarNumbers::Truncate(v * scale + scale * kGuideStep);
-        _value_level += kGuideStep;
+        Value_level += kGuideStep;
         newValue = Round5(v + kGuideStep);
     } else {
         float d = Modules::hb_num * static_cast<float>(BeiLv);
@@ -113,7 +113,7 @@ void PopManager::TxtTween() {
         if (DataManager* data = DataManager::Instance.Get())
             data->SetFruitTotalMoney(data->FruitTotalMoney + data->FruitMoney);
         float share = 1.0f / d;
-        _value_level += Round5(share);
+        Value_level += Round5(share);
         newValue = Round5(v + share);
     }
     ValueSliderChange(newValue, _targetValue);
@@ -131,8 +131,8 @@ void PopManager::SetSlider(float percent) {
 void PopManager::AdTween(float percent) {
     HOTFIX(AdTween, percent);
     float scale = static_cast<float>(_kuoDaBL);
-    _targetValue = BarNumbers::Truncate(scale * percent / 100.0f + _value_level * scale);
-    ValueSliderChange(Round5(percent / 100.0f + _value_level), _targetValue);
+    _targetValue = BarNumbers::Truncate(scale * percent / 100.0f + Value_level * scale);
+    ValueSliderChange(Round5(percent / 100.0f + Value_level), _targetValue);
 }
 
 void PopManager::OtherTween(float percent) {
@@ -145,17 +145,7 @@ void PopManager::OtherTween(float percent) {
 
 void PopManager::SetValueLevel(int value) {
     HOTFIX(SetValueLevel, value);
-    _value_level = static_cast<float>(value);
-}
-
-float PopManager::Value_level() const {
-    HOTFIX_OVERLOAD(Value_level, float() const);
-    return _value_level;
-}
-
-void PopManager::Value_level(float value) {
-    HOTFIX_OVERLOAD(Value_level, void(float), value);
-    _value_level = value;
+    Value_level = static_cast<float>(value);
 }
 
 void PopManager::ValueSliderChange(float value, int target) {

@@ -43,7 +43,8 @@ public:
     int _targetValue = 0;
     int BeiLv = 4000;
     std::vector<XishuData> BeiList;
-    float _value_level = 0;
+    // The bar's share earned in the current level and not yet banked (a property to scripts).
+    float Value_level = 0;
     engine::Ref<engine::Component> gm;  // the play-screen controller
 
     // ---- the effects ----
@@ -97,8 +98,6 @@ public:
     void AdTween(float percent);
     void OtherTween(float percent);
     void SetValueLevel(int value);
-    float Value_level() const;
-    void Value_level(float value);
     void ValueSliderChange(float value, int target);
     void TxtTween();
 
@@ -136,17 +135,16 @@ private:
     void LaunchFlight(int index, EndTrans type);
 };
 
-DESCRIBE(PopManager, _hbSlider, _sliderValueTxt, _kuoDaBL, _sliderValue, _targetValue, BeiLv, BeiList, _value_level, gm,
+DESCRIBE(PopManager, _hbSlider, _sliderValueTxt, _kuoDaBL, _sliderValue, _targetValue, BeiLv, BeiList, Value_level, gm,
          imgObj, _popQieObj, _atListScoreObj, _bubbleRewardScoreObj, _listImgPool, _listPopQiePool,
          _listAtListScorePool, _bubbleRewardScorePool, time, t, timeCutCount, timeCount, waitTimeCount, _popQieTween,
          AtListScore, coinImage, maxIcon, minIcon, maxCurrency, range, timeToBoom, timeToStop, timeToCollect, ani,
          parentOfCurrency, _endGoldIconPosTrans, _offLineHbEndTrans, _signInHbEndTrans, _hbEndTrans, _outlineHbAniTrans,
          wayPointAtList, wayPointAtListTwo, wayPointSignIn, wayPointSignInTwo, linePointListAtList,
          linePointListAtListTwo, linePointListSignIn, linePointListSignInTwo, pointCount, startPos, sprite, OnUpdate,
-         Spawn, SetSlider, AdTween, OtherTween, SetValueLevel, (Value_level, float() const), (Value_level, void(float)),
-         ValueSliderChange, TxtTween, DealKnifeFruit, DealEachRound, ShowPopQie, ClosePopQie, SetAtListScore,
-         SpawnAtListScrore, SpawnBubbleRewardScrore, UseCoinAni, BoombToCollectCurrency, StopAni, OfflineHbAni,
-         isPlaying, (InitSignInPath, void()),
+         Spawn, SetSlider, AdTween, OtherTween, SetValueLevel, ValueSliderChange, TxtTween, DealKnifeFruit,
+         DealEachRound, ShowPopQie, ClosePopQie, SetAtListScore, SpawnAtListScrore, SpawnBubbleRewardScrore, UseCoinAni,
+         BoombToCollectCurrency, StopAni, OfflineHbAni, isPlaying, (InitSignInPath, void()),
          (InitSignInPath, std::vector<engine::Vec3>(std::vector<PopManager::TransformRef>)), HbsPop, TestAni, FinAni,
          RPTxtAni, SignInMove, OnCreate, OnStart, IconFlight, BubbleRewardRoutine, Burst, LaunchFlights, Pop,
          LaunchFlight)
