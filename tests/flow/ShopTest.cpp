@@ -19,7 +19,12 @@ class ShopTest : public flowtest::FlowTest {
 protected:
     void SetUp() override {
         FlowTest::SetUp();
-        for (int n = 0; n < 4; ++n) AddSprite("Game/knife_0" + std::to_string(n));
+        for (int n = 0; n < 4; ++n) {
+            // Named as a bundle's sprites are, with their sheet.
+            std::string key = "Game/knife_0" + std::to_string(n);
+            AddSprite(key);
+            engine::AssetCatalog::Find<engine::Sprite>(key)->SetName(key);
+        }
         auto table = std::make_shared<WeaponDataScriptable>(
             WeaponDataScriptable::ReadCsv("_weaponNum,_weaponName,_adCount\n0,knife_00,0\n1,knife_01,0\n\n"
                                           "2,knife_02,3\n3,knife_03,10\n"));
@@ -111,7 +116,7 @@ TEST_F(ShopTest, EveryPaidTrialUsesTheSkinAndTheLastOneUnlocksIt) {
     EXPECT_TRUE(shop->_knifeGetPanelObj->activeSelf());
     engine::Image& gained =
         *shop->_knifeGetPanelObj->transform().Find("Holder/Picture")->gameObject().GetComponent<engine::Image>();
-    EXPECT_EQ(gained.sprite->GetName(), "knife_02");
+    EXPECT_EQ(gained.sprite->GetName(), "Game/knife_02");
 
     shop->DealAllWeapon();
     Select(2);
@@ -172,7 +177,7 @@ TEST_F(ShopTest, ACoinBuysTheFirstAffordableSkinNotOwned) {
     EXPECT_EQ(Modules::knifeName, "3");
     EXPECT_EQ(Modules::knifeCost, 30);
     EXPECT_EQ(box.transform().Find("Holder/Picture")->gameObject().GetComponent<engine::Image>()->sprite->GetName(),
-              "knife_03");
+              "Game/knife_03");
 
     Settings::SetInt("Coins", 40);
     box.transform().Find("Ok")->gameObject().GetComponent<ButtonManager>()->BuyKnife();

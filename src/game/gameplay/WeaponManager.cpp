@@ -5,6 +5,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/storage/BuildSettings.h"
 #include "engine/storage/Settings.h"
+#include "engine/widgets/GridLayoutGroup.h"
+#include "engine/widgets/RectMask2D.h"
+#include "engine/widgets/ScrollRect.h"
 #include "game/core/EventMgr.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/KnifeSel.h"
@@ -18,6 +21,12 @@ namespace {
 
 using engine::Settings;
 
+// The shop's template lays its tiles out in a scrolled grid, and nothing in the code names these
+// components: naming them here links their descriptions into every program that has the game.
+[[maybe_unused]] const engine::reflect::ClassInfo* const kShopComponents[] = {
+    &engine::reflect::InfoOf<engine::GridLayoutGroup>(), &engine::reflect::InfoOf<engine::RectMask2D>(),
+    &engine::reflect::InfoOf<engine::ScrollRect>()};
+
 std::string Key(const char* prefix, int n) {
     return prefix + std::to_string(n);
 }
@@ -26,9 +35,12 @@ const WeaponDataScriptable* Table() {
     return WeaponDataScriptable::OfGame();
 }
 
+// The sprite name of a tile's picture, without the sheet that a bundle's sprite names carry.
 std::string PictureName(engine::Transform* tile) {
     auto* picture = tile ? dynamic_cast<engine::Image*>(KnifeSel::Picture(tile->gameObject())) : nullptr;
-    return picture && picture->sprite ? picture->sprite->GetName() : std::string();
+    if (!picture || !picture->sprite) return {};
+    const std::string& name = picture->sprite->GetName();
+    return name.substr(name.rfind('/') + 1);
 }
 
 void EveryKnifeChangesItsSprite() {
