@@ -34,6 +34,10 @@ engine::Component* KnifeManager() {
 
 // ---- panel manager ----
 
+bool PlayLinks::HasPanelManager() {
+    return GameLinks::Find("PanelManager") != nullptr;
+}
+
 Fruit::GameManager* PlayLinks::Gm() {
     if (auto* gm = dynamic_cast<Fruit::GameManager*>(Comp(GameLinks::Get("PanelManager", "gm")))) return gm;
     return engine::Scene::Current().FindObjectOfType<Fruit::GameManager>();

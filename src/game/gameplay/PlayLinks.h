@@ -25,6 +25,7 @@ public:
     using ObjectRef = engine::Ref<engine::SceneObject>;
 
     // ---- panel manager ----
+    static bool HasPanelManager();
     // PanelManager.gm, else the one play-screen controller of the scene.
     static Fruit::GameManager* Gm();
     // A scene-object field of the panel manager (`_knifeMissedObj`, `_gameManagerObj`, ...).

@@ -63,6 +63,14 @@ void WeaponManager::OnCreate() {
     HOTFIX(OnCreate);
     SingletonOne<WeaponManager>::OnCreate();
     if (_btnCop) _btnCopImg = _btnCop->gameObject().GetComponent<engine::Image>();
+    // The shop comes with the red-packet bar's template, and no loader stores it: it tells the panel
+    // manager and the game-data manager (for the day change) where it is, and waits hidden until
+    // it is opened.
+    if (!PlayLinks::HasPanelManager() || PlayLinks::PanelObject("_knifeShopObj")) return;
+    PlayLinks::SetPanelObject("_knifeShopObj", &gameObject());
+    if (DataManager* data = DataManager::Instance.Get(); data && !data->_knifeParentTrans)
+        data->_knifeParentTrans = _knifeParentTrans;
+    gameObject().SetActive(false);
 }
 
 void WeaponManager::OnEnable() {
