@@ -3,7 +3,7 @@
 // gameplay's; without them in the build the test has nothing to drive.
 #include "FlowFixture.h"
 
-#if __has_include("game/gameplay/MixerScript.h") && __has_include("game/gameplay/LevelComp.h")
+#if PULPSTRIKE_HAS_CUP
 #include "engine/graphics/Animator.h"
 #include "engine/storage/Settings.h"
 #include "game/core/Modules.h"
