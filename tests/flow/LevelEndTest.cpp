@@ -1,9 +1,6 @@
 // A won level from the blender cup's last round through the level-complete panel to the next level,
-// and straight to the next level's home screen under the daily limit. The cup and the panel are the
-// gameplay's; without them in the build the test has nothing to drive.
+// straight to the next level's home screen under the daily limit, and the level slider's steps.
 #include "FlowFixture.h"
-
-#if PULPSTRIKE_HAS_CUP
 #include "engine/graphics/Animator.h"
 #include "engine/storage/Settings.h"
 #include "game/core/Modules.h"
@@ -97,12 +94,25 @@ TEST_F(LevelEndTest, UnderTheDailyLimitAWonLevelGoesStraightToTheNextLevelsHomeS
     EXPECT_EQ(Faults(), 0);
 }
 
-}  // namespace
-
-#else
-
-TEST(LevelEndTest, NeedsTheBlenderCupAndTheLevelCompletePanel) {
-    GTEST_SKIP() << "the blender cup and the level-complete panel are not part of this build";
+TEST_F(LevelEndTest, EachCutFruitMovesTheLevelSliderByItsShareOfTheLevel) {
+    // Level 4: two rounds, six points of which one holds a bomb: a tenth per fruit.
+    Settings::SetInt("LevCount", 4);
+    DataManager::pointCount = 6;
+    DataManager::perRoundBoomCount = 1;
+    for (int cut = 1; cut <= 3; ++cut) {
+        gm->SliderSet(1);
+        EXPECT_FLOAT_EQ(gm->SliderValue, 0.1f * cut);
+    }
+    Seconds(1);
+    EXPECT_NEAR(gm->LevelSlider->value, 0.3f, 0.01f);  // the slider has followed
+    // The tutorial's placement leaves the point count at 0: its first cut fills the slider.
+    gm->SliderLoad();
+    DataManager::pointCount = 0;
+    DataManager::perRoundBoomCount = 0;
+    gm->SliderSet(1);
+    EXPECT_EQ(gm->SliderValue, 1);
+    gm->SliderReduct(0.25f);
+    EXPECT_FLOAT_EQ(gm->SliderValue, 0.75f);
 }
 
-#endif
+}  // namespace

@@ -123,11 +123,11 @@ void ButControlMgr::NextLevel() {
         if (screen) screen->RandomBackground();
     }
     Modules::countTimeRebornCoin = 0;
-    PlayLinks::ModulesCall("UpdateListCocktailNow");
-    PlayLinks::ModulesCall("CheckNewBadge");
-    PlayLinks::ModulesCall("CheckShowNewFruits");
+    Modules::UpdateListCocktailNow();
+    Modules::CheckNewBadge();
+    Modules::CheckShowNewFruits();
     Modules::isOpenSdkPopWindow = false;
-    PlayLinks::ModulesCall("CheckShowVideoAd");
+    Modules::CheckShowVideoAd();
 }
 
 void ButControlMgr::EnterGame() {

@@ -118,7 +118,7 @@ void ButtonManager::ContinueBuyCoin(engine::Ref<engine::SceneObject> audioCoin) 
     PlayScreen::PlayAudioOf(audioCoin.Get());
     Settings::SetInt("Coins", balance - price);
     RefreshCoins();
-    PlayLinks::ModulesCall("RebornMe");
+    Modules::RebornMe();
     ++Modules::countTimeRebornCoin;
     Modules::isGameOver = false;
     PlayLinks::SetCantPlay(PlayLinks::FirstKnife(), false);
@@ -185,11 +185,11 @@ void ButtonManager::NextLevel() {
         if (screen) screen->RandomBackground();
     }
     Modules::countTimeRebornCoin = 0;
-    PlayLinks::ModulesCall("UpdateListCocktailNow");
-    PlayLinks::ModulesCall("CheckNewBadge");
-    PlayLinks::ModulesCall("CheckShowNewFruits");
+    Modules::UpdateListCocktailNow();
+    Modules::CheckNewBadge();
+    Modules::CheckShowNewFruits();
     Modules::isOpenSdkPopWindow = false;
-    PlayLinks::ModulesCall("CheckShowVideoAd");
+    Modules::CheckShowVideoAd();
 }
 
 void ButtonManager::WatchVideoGetCoin() {
@@ -354,7 +354,7 @@ void ButtonManager::PostRandomCashBonus() {
 
 void ButtonManager::ShareFacebook() {
     HOTFIX(ShareFacebook);
-    PlayLinks::ModulesCall("ClickShareFB");
+    Modules::ClickShareFB();
 }
 
 // ---- without an effect of their own ----

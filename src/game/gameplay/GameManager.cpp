@@ -80,7 +80,7 @@ void GameManager::OnCreate() {
     }
     if (Settings::HasKey("ad_count")) Modules::ad_count = Settings::GetInt("ad_count");
     Modules::LogErrorFormat("GameLevel == {0}", Level());
-    const std::vector<SpriteRef>& pictures = PlayLinks::CheckChristmas() ? listBackgroundChristmas : listBackground;
+    const std::vector<SpriteRef>& pictures = Modules::CheckChristmas() ? listBackgroundChristmas : listBackground;
     if (!pictures.empty()) {
         indexBGNow = engine::Random::Range(0, static_cast<int>(pictures.size()));
         if (background) background->sprite = pictures[static_cast<size_t>(indexBGNow)];
@@ -131,8 +131,8 @@ void GameManager::DealModulesData() {
     Modules::interPopupBox = interPopupBox;
     Modules::playWow = playWow;
     Modules::effectExlosion = effectExlosion;
-    PlayLinks::ModulesCall("UpdateListCocktailNow");
-    PlayLinks::ModulesCall("CheckNewBadge");
+    Modules::UpdateListCocktailNow();
+    Modules::CheckNewBadge();
 }
 
 void GameManager::ScoreSet() {
@@ -176,7 +176,7 @@ void GameManager::OnShowLevComp(std::string str) {
 void GameManager::RandomBackground() {
     HOTFIX(RandomBackground);
     int count = PlayLinks::GetSpriteCount("BackgroundSpr");
-    bool christmas = PlayLinks::CheckChristmas();
+    bool christmas = Modules::CheckChristmas();
     int low = christmas ? count - kChristmasPictures : 1;
     int high = christmas ? count - 1 : count - kOrdinaryPicturesBelowCount;
     int index = engine::Random::Range(low, high + 1);
@@ -261,10 +261,10 @@ void GameManager::NextLevel() {
         RandomBackground();
     }
     Modules::countTimeRebornCoin = 0;
-    PlayLinks::ModulesCall("UpdateListCocktailNow");
-    PlayLinks::ModulesCall("CheckShowNewFruits");
+    Modules::UpdateListCocktailNow();
+    Modules::CheckShowNewFruits();
     Modules::isOpenSdkPopWindow = false;
-    PlayLinks::ModulesCall("CheckShowVideoAd");
+    Modules::CheckShowVideoAd();
     engine::Timers::Invoke(this, "SdkPopWindow", kSdkPopDelay);
 }
 
@@ -349,7 +349,7 @@ void GameManager::ResetRedPackage() {
 
 void GameManager::ReceiveCashDeduct(std::string str) {
     HOTFIX(ReceiveCashDeduct, str);
-    PlayLinks::ModulesCall("RebornMe");
+    Modules::RebornMe();
     PlayLinks::SetCantPlay(PlayLinks::FirstKnife(), false);
     reBirth(str);
 }

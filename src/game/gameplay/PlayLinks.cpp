@@ -6,7 +6,14 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Tweens.h"
 #include "engine/widgets/Button.h"
+#include "game/core/BezierUtils.h"
+#include "game/gameplay/FruitData.h"
 #include "game/gameplay/GameManager.h"
+#include "game/gameplay/KnifeManager.h"
+#include "game/gameplay/KnifeScript.h"
+#include "game/gameplay/MixerScript.h"
+#include "game/gameplay/PlayRules.h"
+#include "game/gameplay/TimerController.h"
 #include "game/webservices/DataManager.h"
 
 namespace {
@@ -18,16 +25,24 @@ engine::Component* Comp(const Value& v) {
     return GameLinks::ComponentOf(v);
 }
 
-std::vector<engine::Component*> Components(const Value& v) {
-    std::vector<engine::Component*> out;
-    if (v.GetKind() != Value::Kind::List) return out;
-    for (const Value& e : v.AsList())
-        if (engine::Component* c = Comp(e)) out.push_back(c);
-    return out;
+KnifeManager* Knives() {
+    return KnifeManager::Instance.Get();
 }
 
-engine::Component* KnifeManager() {
-    return GameLinks::Find("KnifeManager");
+KnifeScript* AsKnife(engine::Component* knife) {
+    return dynamic_cast<KnifeScript*>(knife);
+}
+
+// The blender cup: the panel manager's, else the one of the scene.
+MixerScript* Cup() {
+    if (auto* cup = dynamic_cast<MixerScript*>(Comp(GameLinks::Get("PanelManager", "mixerScript")))) return cup;
+    return engine::Scene::Current().FindObjectOfType<MixerScript>();
+}
+
+TimerController* Timer() {
+    Fruit::GameManager* gm = PlayLinks::Gm();
+    engine::SceneObject* bar = gm ? gm->barTimer.Get() : nullptr;
+    return bar ? bar->GetComponent<TimerController>() : nullptr;
 }
 
 }  // namespace
@@ -131,7 +146,7 @@ float PlayLinks::OtherVolume() {
 // ---- knives ----
 
 engine::SceneObject* PlayLinks::KnifeManagerObject() {
-    engine::Component* manager = KnifeManager();
+    KnifeManager* manager = Knives();
     return manager ? &manager->gameObject() : nullptr;
 }
 
@@ -140,34 +155,37 @@ std::vector<engine::Component*> PlayLinks::ManagedKnives() {
     engine::SceneObject* manager = KnifeManagerObject();
     if (!manager) return out;
     for (engine::Transform* child : manager->transform().Children())
-        if (engine::Component* knife = GameLinks::FindOn(&child->gameObject(), "KnifeScript")) out.push_back(knife);
+        if (auto* knife = child->gameObject().GetComponent<KnifeScript>()) out.push_back(knife);
     return out;
 }
 
 std::vector<engine::Component*> PlayLinks::KnifeList() {
-    engine::Component* manager = KnifeManager();
-    return manager ? Components(GameLinks::GetOn(manager, "knifeList")) : std::vector<engine::Component*>{};
+    std::vector<engine::Component*> out;
+    if (KnifeManager* manager = Knives())
+        for (const auto& knife : manager->knifeList)
+            if (knife) out.push_back(knife.Get());
+    return out;
 }
 
 engine::Component* PlayLinks::FirstKnife() {
-    return GameLinks::Find("KnifeScript");
+    return engine::Scene::Current().FindObjectOfType<KnifeScript>();
 }
 
 int PlayLinks::Playable(engine::Component* knife) {
-    Value v = knife ? GameLinks::GetOn(knife, "Playable") : Value();
-    return v.GetKind() == Value::Kind::Int ? static_cast<int>(v.AsInt()) : 0;
+    KnifeScript* k = AsKnife(knife);
+    return k ? k->Playable : 0;
 }
 
 void PlayLinks::SetPlayable(engine::Component* knife, int playable) {
-    if (knife) GameLinks::SetOn(knife, "Playable", Value(playable));
+    if (KnifeScript* k = AsKnife(knife)) k->Playable = playable;
 }
 
 void PlayLinks::SetCantPlay(engine::Component* knife, bool cantPlay) {
-    if (knife) GameLinks::SetOn(knife, "cantPlay", Value(cantPlay));
+    if (KnifeScript* k = AsKnife(knife)) k->cantPlay = cantPlay;
 }
 
 void PlayLinks::KnifeSpriteChange(engine::Component* knife) {
-    if (knife) GameLinks::CallOn(knife, "KnifeSpriteChange");
+    if (KnifeScript* k = AsKnife(knife)) k->KnifeSpriteChange();
 }
 
 void PlayLinks::ShowKnifeSprite(engine::Component* knife, bool show) {
@@ -176,77 +194,50 @@ void PlayLinks::ShowKnifeSprite(engine::Component* knife, bool show) {
 }
 
 void PlayLinks::SetThreeKnifeButton(bool interactable) {
-    engine::Component* manager = KnifeManager();
-    engine::SceneObject* button = manager ? GameLinks::ObjectOf(GameLinks::GetOn(manager, "btnThreeObj")) : nullptr;
+    KnifeManager* manager = Knives();
+    engine::SceneObject* button = manager ? manager->btnThreeObj.Get() : nullptr;
     if (auto* b = button ? button->GetComponent<engine::Button>() : nullptr) b->interactable = interactable;
 }
 
 void PlayLinks::ControlTwoKnife(bool isShow) {
-    GameLinks::Call("KnifeManager", "ControlTwoKnife", {Value(isShow)});
+    if (KnifeManager* manager = Knives()) manager->ControlTwoKnife(isShow);
 }
 
 void PlayLinks::DoAddKnife() {
-    GameLinks::Call("KnifeManager", "DoAddKnife");
+    if (KnifeManager* manager = Knives()) manager->DoAddKnife();
 }
 
 void PlayLinks::ShowKinfePanel(bool isShow) {
-    GameLinks::Call("KnifeManager", "ShowKinfePanel", {Value(isShow)});
+    if (KnifeManager* manager = Knives()) manager->ShowKinfePanel(isShow);
 }
 
 void PlayLinks::AddKnife() {
-    GameLinks::Call("KnifeManager", "AddKnife");
+    if (KnifeManager* manager = Knives()) manager->AddKnife();
 }
 
 // ---- level table ----
 
 int PlayLinks::LevelRounds(int level) {
-    DataManager* data = DataManager::Instance.Get();
-    if (!data) return 0;
-    Value table = GameLinks::GetOn(data, "fruitData");
-    engine::Object* asset = table.GetKind() == Value::Kind::Object ? table.AsObject().Get() : nullptr;
-    Value rows = asset ? GameLinks::GetOn(asset, "fruitDatas") : Value();
-    if (rows.GetKind() != Value::Kind::List) return 0;
-    int row = data->DealWithDataLeve(level) - 1;
-    const ValueList& list = rows.AsList();
-    if (row < 0 || row >= static_cast<int>(list.size()) || list[row].GetKind() != Value::Kind::Boxed) return 0;
-    const engine::reflect::Boxed& record = list[static_cast<size_t>(row)].AsBoxed();
-    const engine::reflect::FieldInfo* field = record.cls ? record.cls->FindField("round") : nullptr;
-    Value rounds = field && field->get ? field->get(record.ptr.get()) : Value();
-    return rounds.GetKind() == Value::Kind::Int ? static_cast<int>(rounds.AsInt()) : 0;
+    const FruitData* row = PlayRules::LevelRow(level);
+    return row ? static_cast<int>(row->round) : 0;
 }
 
 // ---- cup and level timer ----
 
 void PlayLinks::DesFruitCon() {
-    GameLinks::Call("MixerScript", "DesFruitCon");
+    if (MixerScript* cup = Cup()) cup->DesFruitCon();
 }
 
 void PlayLinks::InsFruitCon() {
-    GameLinks::Call("MixerScript", "InsFruitCon");
+    if (MixerScript* cup = Cup()) cup->InsFruitCon();
 }
 
 void PlayLinks::TimerCallStart(float percentTime) {
-    Fruit::GameManager* gm = Gm();
-    engine::SceneObject* bar = gm ? gm->barTimer.Get() : nullptr;
-    if (engine::Component* timer = GameLinks::FindOn(bar, "TimerController"))
-        GameLinks::CallOn(timer, "CallStart", {Value(static_cast<double>(percentTime))});
+    if (TimerController* timer = Timer()) timer->CallStart(percentTime);
 }
 
 void PlayLinks::TimerStopProcess() {
-    Fruit::GameManager* gm = Gm();
-    engine::SceneObject* bar = gm ? gm->barTimer.Get() : nullptr;
-    if (engine::Component* timer = GameLinks::FindOn(bar, "TimerController")) GameLinks::CallOn(timer, "StopProcess");
-}
-
-// ---- gameplay checks ----
-
-void PlayLinks::ModulesCall(const char* method) {
-    GameLinks::Call("Modules", method);
-}
-
-bool PlayLinks::CheckChristmas() {
-    Value v = GameLinks::Call("Modules", "CheckChristmas");
-    return v.GetKind() == Value::Kind::Bool && v.AsBool();
+    if (TimerController* timer = Timer()) timer->StopProcess();
 }
 
 // ---- reward panels and activity ----
@@ -286,8 +277,5 @@ engine::SceneObject* PlayLinks::SignInHbEndTrans() {
 }
 
 std::vector<engine::Vec3> PlayLinks::BezierPoints(int count, const std::vector<engine::Vec3>& points) {
-    Value v = GameLinks::Call("BezierUtils", "GetBeizerPointList", {Value(count), engine::reflect::ToValue(points)});
-    std::vector<engine::Vec3> out;
-    if (v.GetKind() == Value::Kind::List) out = engine::reflect::FromValue<std::vector<engine::Vec3>>(v);
-    return out;
+    return BezierUtils::GetBeizerPointList(count, points);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // What the level flow, the play-screen controller, the shop and the reward effects use of the
-// start-up's panel manager and loader, the knives, the cup, the level timer and the reward panels,
-// in one place. Each call does nothing (logged once) while its class is not part of the build.
+// start-up's panel manager and loader, the knives, the cup, the level timer, the level table and
+// the reward panels, in one place. The start-up's and the reward panels' classes are reached by
+// name: each such call does nothing (logged once) while its class is not part of the build.
 #include <functional>
 #include <string>
 #include <vector>
@@ -81,10 +82,6 @@ public:
     static void InsFruitCon();
     static void TimerCallStart(float percentTime);
     static void TimerStopProcess();
-
-    // ---- gameplay checks on the global game state ----
-    static void ModulesCall(const char* method);
-    static bool CheckChristmas();
 
     // ---- reward panels and activity ----
     static int LimitStartTime();
