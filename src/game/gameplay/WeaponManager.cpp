@@ -88,7 +88,8 @@ void WeaponManager::ControlBtn(int status) {
     HOTFIX(ControlBtn, status);
     _status = status;
     auto look = [this](const char* sprite, bool interactable, const char* label, bool hint) {
-        if (_btnCopImg) _btnCopImg->sprite = PlayLinks::GetMulSprites(sprite);
+        // A sheet that is not loaded yet leaves the button as the template draws it.
+        if (engine::Sprite* plate = PlayLinks::GetMulSprites(sprite); plate && _btnCopImg) _btnCopImg->sprite = plate;
         if (_btnCop) _btnCop->interactable = interactable;
         if (_btnTxt) _btnTxt->text = label;
         if (_countTipsTxt) _countTipsTxt->gameObject().SetActive(hint);
