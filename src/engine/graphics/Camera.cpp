@@ -37,6 +37,7 @@ Rect Camera::pixelRect() const {
 }
 
 float Camera::aspect() const {
+    if (aspectSet_ > 0) return aspectSet_;
     Rect p = pixelRect();
     return p.height > 0 ? p.width / p.height : 1;
 }
@@ -44,10 +45,12 @@ float Camera::aspect() const {
 Affine2 Camera::WorldToScreen() const {
     Rect p = pixelRect();
     float pixelsPerUnit = orthographicSize > 0 ? p.height / (2 * orthographicSize) : 1;
+    float pixelsPerUnitX =
+        aspectSet_ > 0 && orthographicSize > 0 ? p.width / (2 * orthographicSize * aspectSet_) : pixelsPerUnit;
     Vec3 pos = transform().position();
     Affine2 view = Affine2::TRS(Vec2(pos), transform().rotationZ(), Vec2(1, 1)).Inverse();
     return Affine2::Translate({p.x + p.width / 2, p.y + p.height / 2}) *
-           Affine2::Scale({pixelsPerUnit, pixelsPerUnit}) * view;
+           Affine2::Scale({pixelsPerUnitX, pixelsPerUnit}) * view;
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {

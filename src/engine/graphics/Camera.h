@@ -24,7 +24,10 @@ public:
     static const std::vector<Camera*>& allCameras();
 
     Rect pixelRect() const;  // the viewport in screen pixels
+    // Width over height of the view: the screen's, unless set. A set aspect stretches the view
+    // across the viewport; 0 or less returns to the screen's.
     float aspect() const;
+    void SetAspect(float aspect) { aspectSet_ = aspect > 0 ? aspect : 0; }
     Affine2 WorldToScreen() const;
     Affine2 ScreenToWorld() const { return WorldToScreen().Inverse(); }
     // Screen points are pixels from the bottom-left of the game view; z is the distance along the view.
@@ -36,6 +39,9 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    float aspectSet_ = 0;
 };
 
 }  // namespace engine

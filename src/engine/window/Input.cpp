@@ -62,6 +62,7 @@ void Input::BeginFrame() {
     scroll_ = {0, 0};
     text_.clear();
     for (bool& k : keysDown_) k = false;
+    for (bool& k : keysUp_) k = false;
     bool pointerChanged = false;
     bool keyChanged[int(Key::Count)] = {};
     while (!queue_.empty()) {
@@ -91,6 +92,7 @@ void Input::BeginFrame() {
                     if (!keysHeld_[int(e.key)]) keysDown_[int(e.key)] = true;
                     keysHeld_[int(e.key)] = true;
                 } else {
+                    if (keysHeld_[int(e.key)]) keysUp_[int(e.key)] = true;
                     keysHeld_[int(e.key)] = false;
                 }
                 break;
@@ -111,6 +113,7 @@ void Input::Reset() {
     scroll_ = {0, 0};
     for (bool& k : keysDown_) k = false;
     for (bool& k : keysHeld_) k = false;
+    for (bool& k : keysUp_) k = false;
     text_.clear();
     composition_.clear();
 }

@@ -15,7 +15,7 @@ namespace engine {
 
 class Camera;
 
-enum class Key { Escape, Backspace, Return, Delete, Left, Right, Home, End, Count };
+enum class Key { Escape, Backspace, Return, Delete, Left, Right, Home, End, A, D, W, S, Count };
 
 class Input {
 public:
@@ -31,6 +31,7 @@ public:
     static Vec2 mouseScrollDelta() { return scroll_; }
     static bool GetKeyDown(Key k) { return keysDown_[int(k)]; }
     static bool GetKey(Key k) { return keysHeld_[int(k)]; }
+    static bool GetKeyUp(Key k) { return keysUp_[int(k)]; }
     static bool GetBackKeyDown() { return GetKeyDown(Key::Escape); }
     // Text typed this frame (UTF-8), and what the input method is composing now.
     static const std::string& inputString() { return text_; }
@@ -80,6 +81,7 @@ private:
     static inline Vec2 scroll_{0, 0};
     static inline bool keysDown_[int(Key::Count)] = {};
     static inline bool keysHeld_[int(Key::Count)] = {};
+    static inline bool keysUp_[int(Key::Count)] = {};
     static inline std::string text_, composition_;
     static inline Rect textArea_;
     static inline bool textAreaChanged_ = false;

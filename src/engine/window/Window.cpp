@@ -136,6 +136,18 @@ bool MapKey(SDL_Keycode k, Key* out) {
         case SDLK_END:
             *out = Key::End;
             return true;
+        case SDLK_a:
+            *out = Key::A;
+            return true;
+        case SDLK_d:
+            *out = Key::D;
+            return true;
+        case SDLK_w:
+            *out = Key::W;
+            return true;
+        case SDLK_s:
+            *out = Key::S;
+            return true;
         default:
             return false;
     }

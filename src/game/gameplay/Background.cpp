@@ -1,0 +1,5 @@
+#include "game/gameplay/Background.h"
+
+Background::Background() {
+    HOTFIX_CTOR();
+}

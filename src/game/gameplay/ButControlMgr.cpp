@@ -1,0 +1,305 @@
+#include "game/gameplay/ButControlMgr.h"
+
+#include "engine/graphics/Animator.h"
+#include "engine/graphics/Camera.h"
+#include "engine/storage/BuildSettings.h"
+#include "engine/storage/Settings.h"
+#include "engine/time/Timers.h"
+#include "engine/time/Tweens.h"
+#include "engine/widgets/Image.h"
+#include "game/gameplay/GameManager.h"
+#include "game/gameplay/PlayLinks.h"
+#include "game/gameplay/PlayScreen.h"
+#include "game/rewards/PopManager.h"
+#include "game/webservices/DataManager.h"
+#include "game/webservices/GetJavaManager.h"
+
+namespace {
+
+using engine::Settings;
+
+int Level() {
+    return Settings::GetInt("LevCount", 0);
+}
+
+DataManager* Data() {
+    return DataManager::Instance.Get();
+}
+
+PopManager* Bar() {
+    return PopManager::Instance.Get();
+}
+
+// The first-time pop-ups: which levels open which panel.
+constexpr int kTxGuideLevel = 2;
+constexpr int kSubscribeLevel = 3;
+constexpr int kSignInLevel = 6;
+constexpr int kRankingLevel = 11;
+// The tutorial's state in "Guide": 2 while its end panels are up, 3 once it is over.
+constexpr int kGuideEnding = 2;
+constexpr int kGuideOver = 3;
+// Children of the home buttons shown or hidden by the pop-ups.
+constexpr int kSubscribeHintChild = 0;
+constexpr int kLockedChild = 2;
+constexpr int kRankingDotChild = 3;
+
+// The play-screen controller, taken again when it was not there at start.
+Fruit::GameManager* Screen(engine::Ref<Fruit::GameManager>& gm) {
+    if (!gm) gm = PlayLinks::Gm();
+    return gm.Get();
+}
+
+}  // namespace
+
+ButControlMgr::ButControlMgr() {
+    firstInterAdLevel = kFirstInterAdLevel;
+    interPerLevel = kInterPerLevel;
+    durTime = kInterAdDelay;
+    HOTFIX_CTOR();
+}
+
+void ButControlMgr::OnStart() {
+    HOTFIX(OnStart);
+    if (engine::SceneObject* screen = PlayLinks::PanelObject("_gameManagerObj"))
+        gm = screen->GetComponent<Fruit::GameManager>();
+    if (engine::SceneObject* mixer = PlayLinks::PanelObject("_mixerObj"))
+        mixerScript = GameLinks::FindOn(mixer, "MixerScript");
+    if (engine::SceneObject* mixer = PlayLinks::PanelObject("_mixerObj"); mixer && !mixerScript)
+        for (engine::Transform* child : mixer->transform().Children())
+            if ((mixerScript = GameLinks::FindOn(&child->gameObject(), "MixerScript"))) break;
+    if (engine::Camera* camera = engine::Camera::main())
+        _audioSources = camera->gameObject().GetComponent<engine::AudioSource>();
+    _kinfeMissObj = PlayLinks::PanelObject("_knifeMissedObj");
+    _levelComp = PlayLinks::PanelObject("_levelCompObj");
+}
+
+void ButControlMgr::PlayCameraAudio() {
+    HOTFIX(PlayCameraAudio);
+    if (_audioSources) _audioSources->Play();
+}
+
+void ButControlMgr::GoGame() {
+    HOTFIX(GoGame);
+    NextLevel();
+    EnterGame();
+    DealVictory();
+    if (Modules::isHbVersion) DealShowPanel();
+}
+
+void ButControlMgr::GoHomeClick() {
+    HOTFIX(GoHomeClick);
+    if (Fruit::GameManager* screen = Screen(gm); screen && screen->_tapToPlayObj)
+        if (auto* hint = screen->_tapToPlayObj->GetComponent<engine::Image>()) hint->SetEnabled(true);
+    engine::Timers::Invoke(this, "ControlSreenAni", kScreenAniDelay);
+    if (Modules::isHbVersion) DealShowPanel();
+    NextLevel();
+    DealVictory();
+}
+
+void ButControlMgr::NextLevel() {
+    HOTFIX(NextLevel);
+    Fruit::GameManager* screen = Screen(gm);
+    if (Data()) Data()->DealWithHbXiShu();
+    if (PlayLinks::LimitStartTime() == 0 && PlayLinks::StatusActivity() == 1 && Bar()) Bar()->UseCoinAni();
+    PlayScreen::HideDrink();
+    PlayCameraAudio();
+    if (Bar()) Bar()->SetValueLevel(0);
+    if (Data()) Data()->SetItemRandm(0);
+    PlayCameraAudio();
+    // Under the daily limit the level-complete panel may never have been placed.
+    _levelComp = screen ? screen->LevComp : nullptr;
+    if (_levelComp) _levelComp->SetActive(false);
+    PlayLinks::DesFruitCon();
+    PlayLinks::SetPlayable(PlayLinks::FirstKnife(), 0);
+    HideOtherKinfe();
+    Modules::_isGame = false;
+    PlayScreen::SetAnimatorInt("Playable", 0);
+    if (Data()) Data()->ShowStartAni(true);
+    PlayLinks::SetThreeKnifeButton(true);
+    if (screen) screen->SliderLoad();
+    PlayScreen::ResetLife();
+    if (++Modules::countTimeChangeBG == Modules::timeChangeBG) {
+        Modules::countTimeChangeBG = 0;
+        if (screen) screen->RandomBackground();
+    }
+    Modules::countTimeRebornCoin = 0;
+    Modules::UpdateListCocktailNow();
+    Modules::CheckNewBadge();
+    Modules::CheckShowNewFruits();
+    Modules::isOpenSdkPopWindow = false;
+    Modules::CheckShowVideoAd();
+}
+
+void ButControlMgr::EnterGame() {
+    HOTFIX(EnterGame);
+    Fruit::GameManager* screen = Screen(gm);
+    engine::SceneObject* manager = PlayLinks::KnifeManagerObject();
+    if (!manager) return;
+    for (engine::Component* knife : PlayLinks::ManagedKnives()) {
+        if (!knife->gameObject().activeInHierarchy() || PlayLinks::Playable(knife) != 0) continue;
+        PlayLinks::SetPlayable(knife, 1);
+        Modules::Log("Start game");
+        if (screen) screen->OpenPanel(screen->DailyButtonTipObj);
+        PlayScreen::SetAnimatorInt("Playable", 1);
+        if (Data()) Data()->ShowStartAni(false);
+        if (screen) screen->ClosePanel(screen->DailyButtonTipObj);
+        PlayLinks::InsFruitCon();
+        Modules::_isGame = true;
+    }
+}
+
+void ButControlMgr::DealVictory() {
+    HOTFIX(DealVictory);
+    engine::Ref<ButControlMgr> self = this;
+    DealInterAdData([self] {
+        if (!self) return;
+        // The level just passed: the cup has already raised the stored level.
+        int passed = Level() - 1;
+        if (passed % self->interPerLevel != 0 || passed <= self->firstInterAdLevel) return;
+        engine::Tweens::To(self.Get(), self->timeCount, 1, self->durTime).OnComplete([] {
+            if (DataManager* data = DataManager::Instance.Get()) data->_intersAd_type = "PassLevel";
+            GetJavaManager::GetInstance().IntersAdShow(engine::BuildSettings::Get("ad-pass-level"));
+        });
+    });
+}
+
+void ButControlMgr::DealInterAdData(std::function<void()> act) {
+    HOTFIX(DealInterAdData, act);
+    interPerLevel = kInterPerLevel;
+    firstInterAdLevel = kFirstInterAdLevel;
+    durTime = kInterAdDelay;
+    if (act) act();
+}
+
+void ButControlMgr::NoThanks() {
+    HOTFIX(NoThanks);
+    Fruit::GameManager* screen = Screen(gm);
+    Modules::LogError("ButConTrollerMgr NOsthans");
+    Modules::_isGame = false;
+    PlayCameraAudio();
+    if (engine::SceneObject* missed = PlayLinks::PanelObject("_knifeMissedObj")) {
+        _kinfeMissObj = missed;
+        missed->SetActive(false);
+    } else {
+        engine::Ref<ButControlMgr> self = this;
+        PlayLinks::GetPanel("KnifeMissed", [self](engine::SceneObject* panel) {
+            if (!panel) return;
+            PlayLinks::FitToBackground(*panel);
+            PlayLinks::SetPanelObject("_knifeMissedObj", panel);
+            if (Fruit::GameManager* g = PlayLinks::Gm()) {
+                g->GameOver = panel;
+                g->boxFailed = panel;
+            }
+            Modules::boxFailed = panel;
+            panel->SetActive(false);
+            if (self) self->_kinfeMissObj = panel;
+        });
+    }
+    PlayScreen::SetAnimatorInt("Playable", 0);
+    if (Settings::GetInt("Guide", 0) == kGuideEnding)
+        Settings::SetInt("Guide", kGuideOver);
+    else if (screen)
+        screen->StopResurgenceCor();
+    if (PopManager* bar = Bar()) {
+        // The level's unbanked red-packet progress leaves the bar again.
+        float v = bar->_hbSlider ? bar->_hbSlider->value : 0.0f;
+        bar->SetSlider((v - bar->Value_level) * 100.0f);
+        bar->SetValueLevel(0);
+    }
+    if (Data()) Data()->ShowStartAni(true);
+    if (!Modules::isAuthor && screen) screen->OpenPanel(screen->DailyButtonTipObj);
+    PlayLinks::SetThreeKnifeButton(true);
+    PlayCameraAudio();
+    PlayScreen::HideDrink();
+    if (screen) {
+        screen->SliderLoad();
+        screen->ScoreCount -= Data() ? Data()->ItemRandom : 0;
+        screen->ScoreSet();
+    }
+    if (Data()) Data()->SetItemRandm(0);
+    PlayLinks::DesFruitCon();
+    engine::Component* knife = PlayLinks::FirstKnife();
+    PlayLinks::SetPlayable(knife, 0);
+    PlayLinks::ShowKnifeSprite(knife, true);
+    PlayScreen::ResetLife();
+}
+
+void ButControlMgr::KnifeMissNoThanks() {
+    HOTFIX(KnifeMissNoThanks);
+    NoThanks();
+    if (Modules::isHbVersion) DealShowPanel();
+}
+
+void ButControlMgr::HideOtherKinfe() {
+    HOTFIX(HideOtherKinfe);
+    Modules::LogErrorFormat("HideOtherKinfe == {0}", Modules::isThreeKnife);
+    if (!Modules::isThreeKnife) return;
+    for (engine::Component* knife : PlayLinks::KnifeList()) PlayLinks::SetPlayable(knife, 0);
+    Modules::isThreeKnife = false;
+    PlayLinks::ControlTwoKnife(false);
+}
+
+void ButControlMgr::DealShowPanel() {
+    HOTFIX(DealShowPanel);
+    Fruit::GameManager* screen = Screen(gm);
+    int level = Level();
+    isGoHome = true;
+    Modules::LogErrorFormat("Varno ++++======= {0}", level);
+    DataManager* data = Data();
+    if (level == kTxGuideLevel) {
+        if (!Settings::HasKey("TxGuide") && screen) PlayLinks::PanelShow(screen->TxGuideObj.Get(), true);
+        isGoHome = false;
+        return;
+    }
+    if (level >= kSubscribeLevel && !Settings::HasKey("ShowSubscribeFirst") && Settings::GetInt("first", 0) == 1) {
+        if (data) data->OpenScbscribePanel();
+        if (screen && screen->_btnSubscribeObj) {
+            screen->_btnSubscribeObj->SetActive(true);
+            PlayScreen::SetChildActive(screen->_btnSubscribeObj.Get(), kSubscribeHintChild, true);
+            PlayScreen::SetChildActive(screen->_btnSubscribeObj.Get(), kLockedChild, false);
+        }
+        Settings::SetInt("ShowSubscribeFirst", 1);
+        Settings::SetInt("first", 2);
+        isGoHome = false;
+    }
+    if (level >= kSignInLevel && isGoHome && !Settings::HasKey("SignInFirst") &&
+        Settings::GetInt("SignInPanelIsOpen", 0) != 1) {
+        if (data) data->OpenSignInPanel();
+        if (screen && screen->_btnSignInObj) {
+            screen->_btnSignInObj->SetActive(true);
+            PlayScreen::SetChildActive(screen->_btnSignInObj.Get(), kLockedChild, false);
+        }
+        Settings::SetInt("SignInFirst", 1);
+        Settings::SetInt("first", 3);
+    }
+    if (level >= kRankingLevel && isGoHome && !Settings::HasKey("AciStartViewFirst") && data) {
+        data->GetActInfo();
+        data->RankList();
+        data->ShowWorldHeroPanel([] {
+            PlayLinks::ShowPanel(LinkedPanelType::WorldHeroPanel, true);
+            if (engine::SceneObject* panel = PlayLinks::PanelObject("_worldHeroPalObj"))
+                if (auto* animator = panel->GetComponent<engine::Animator>()) animator->SetInteger("InOrOut", 0);
+            if (DataManager* d = DataManager::Instance.Get(); d && d->_btnSBObj) {
+                d->_btnSBObj->SetActive(true);
+                PlayScreen::SetChildActive(d->_btnSBObj.Get(), kRankingDotChild, false);
+            }
+            Settings::SetInt("AciStartViewFirst", 1);
+        });
+    }
+    isGoHome = false;
+}
+
+void ButControlMgr::ControlSreenAni() {
+    HOTFIX(ControlSreenAni);
+    if (Fruit::GameManager* screen = Screen(gm)) screen->DealScreenStartAni(false);
+}
+
+void ButControlMgr::ShowWorldHeroPanel(std::function<void()> act) {
+    HOTFIX(ShowWorldHeroPanel, act);
+    if (DataManager* data = Data()) data->ShowWorldHeroPanel(std::move(act));
+}
+
+void ButControlMgr::OnApplicationQuit() {
+    HOTFIX(OnApplicationQuit);
+    Modules::Log("关闭游戏");
+}

@@ -1,0 +1,61 @@
+#include "game/gameplay/KnifeMissed.h"
+
+#include "engine/time/Timers.h"
+#include "engine/time/Tweens.h"
+#include "game/core/Modules.h"
+#include "game/gameplay/ButControlMgr.h"
+#include "game/gameplay/PlayLinks.h"
+#include "game/webservices/GetJavaManager.h"
+
+KnifeMissed::KnifeMissed() {
+    HOTFIX_CTOR();
+}
+
+void KnifeMissed::OnEnable() {
+    HOTFIX(OnEnable);
+    PlayLinks::CloseProgressRedPacket();
+    _fillAmount = 1;
+    if (_backGroupObj) _backGroupObj->SetActive(false);
+    engine::Timers::Invoke(this, "ShowNativeAd", kNativeAdDelay);
+    engine::Timers::Invoke(this, "ShowAgainObj", kGiveUpDelay);
+    fillAniTweener = engine::Tweens::To(this, _fillAmount, 0, kRingSeconds).OnComplete([] {
+        if (ButControlMgr* flow = ButControlMgr::Instance.Get()) {
+            flow->NoThanks();
+            flow->HideOtherKinfe();
+        }
+    });
+}
+
+void KnifeMissed::OnUpdate() {
+    HOTFIX(OnUpdate);
+    if (_fillAniImg) _fillAniImg->fillAmount = _fillAmount;
+}
+
+void KnifeMissed::ShowNativeAd() {
+    HOTFIX(ShowNativeAd);
+    GetJavaManager::GetInstance().NativeAdShow();
+}
+
+void KnifeMissed::ShowAgainObj() {
+    HOTFIX(ShowAgainObj);
+    if (_backGroupObj) _backGroupObj->SetActive(true);
+}
+
+void KnifeMissed::OnDisable() {
+    HOTFIX(OnDisable);
+    GetJavaManager::GetInstance().NativeAdHide();
+    if (_backGroupObj) _backGroupObj->SetActive(false);
+    // Killed, not completed: a revive that hides the panel does not end the run.
+    fillAniTweener.Kill();
+    GetJavaManager::GetInstance().NativeAdCache();
+    Modules::isFailuer = false;
+}
+
+void KnifeMissed::ClickAgain() {
+    HOTFIX(ClickAgain);
+    if (ButControlMgr* flow = ButControlMgr::Instance.Get()) flow->KnifeMissNoThanks();
+}
+
+void KnifeMissed::ClickWatchVideo() {
+    HOTFIX(ClickWatchVideo);
+}

@@ -1,0 +1,7 @@
+#include "game/gameplay/PlayAudio.h"
+
+#include "game/gameplay/PlayScreen.h"
+
+void PlayAudio::CallPlayAudio() {
+    PlayScreen::PlayAudioOf(myAudio.Get());
+}

@@ -1,0 +1,7 @@
+#include "game/gameplay/RandomWowAudio.h"
+
+#include "game/gameplay/RandomClip.h"
+
+void RandomWowAudio::CallPlay() {
+    RandomClip::Play(*this, listAudioWow);
+}

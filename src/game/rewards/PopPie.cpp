@@ -1,0 +1,7 @@
+#include "game/rewards/PopPie.h"
+
+#include <string>
+
+void PopPie::SetNum(int Count) {
+    if (_popNumTxt) _popNumTxt->text = std::to_string(Count);
+}
