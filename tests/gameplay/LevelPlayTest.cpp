@@ -1,6 +1,6 @@
 // A level played through taps on the real play screen: the knife waits for a whole target to come
 // over its lane, a tap throws it, the halves fill the cup round by round, and the level's end posts
-// the level and raises the stored level. Needs the play screen's template (View/Flow/GameScreen).
+// the level and raises the stored level. Needs the play screen's template (View/GameManager).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,7 +20,7 @@
 namespace {
 
 const std::filesystem::path kPlayScreen =
-    std::filesystem::path(PULPSTRIKE_ASSETS_DIR) / "templates" / "View" / "Flow" / "GameScreen.yaml";
+    std::filesystem::path(PULPSTRIKE_ASSETS_DIR) / "templates" / "View" / "GameManager.yaml";
 
 class LevelPlayTest : public ::testing::Test {
 protected:
@@ -84,7 +84,7 @@ TEST_F(LevelPlayTest, ALevelPlayedThroughTapsPostsItsEndAndRaisesTheStoredLevel)
     const int level = 2;
     engine::Settings::SetInt("LevCount", level);
     Modules::isHbVersion = false;  // no bombs: the level is all fruit
-    field->Place("View/Flow/GameScreen");
+    field->Place("View/GameManager");
     field->Place("View/Mixer");
     field->Place("View/KnifeManager");
     field->Step(2);
@@ -109,7 +109,7 @@ TEST_F(LevelPlayTest, ALaterLevelWithBombsIsWonThroughTaps) {
     const int level = 120;
     engine::Settings::SetInt("LevCount", level);
     Modules::isHbVersion = true;
-    field->Place("View/Flow/GameScreen");
+    field->Place("View/GameManager");
     field->Place("View/Mixer");
     field->Place("View/KnifeManager");
     field->Step(2);

@@ -141,39 +141,38 @@ TEST_F(DataManagerTest, LevelRowsAndMultiplierTiers) {
     for (Row r : {Row{1, 1}, Row{609, 609}, Row{610, 1}, Row{1217, 608}, Row{1218, 609}, Row{1219, 1}, Row{1827, 609}})
         EXPECT_EQ(dm->DealWithDataLeve(r.level), r.row) << r.level;
 
-    engine::SceneObject::Create("PopManager").AddComponent<PopManager>();
-    PopManager::BeiList = {{}, {}, {}};
-    PopManager::BeiList[0].level = 0, PopManager::BeiList[0].xishu = 1;
-    PopManager::BeiList[1].level = 50, PopManager::BeiList[1].xishu = 2;
-    PopManager::BeiList[2].level = 100, PopManager::BeiList[2].xishu = 3;
+    PopManager& bar = BarCalls::Place();
+    bar.BeiList = {{}, {}, {}};
+    bar.BeiList[0].level = 0, bar.BeiList[0].xishu = 1;
+    bar.BeiList[1].level = 50, bar.BeiList[1].xishu = 2;
+    bar.BeiList[2].level = 100, bar.BeiList[2].xishu = 3;
     struct Tier {
         int levCount, xishu;
     };
     for (Tier t : {Tier{1, 1}, Tier{50, 1}, Tier{51, 2}, Tier{100, 2}, Tier{101, 3}, Tier{500, 3}}) {
         engine::Settings::SetInt("LevCount", t.levCount);
         dm->DealWithHbXiShu();
-        EXPECT_EQ(PopManager::BeiLv, t.xishu) << t.levCount;
+        EXPECT_EQ(bar.BeiLv, t.xishu) << t.levCount;
     }
-    PopManager::BeiList.resize(1);
+    bar.BeiList.resize(1);
     engine::Settings::SetInt("LevCount", 300);
     dm->DealWithHbXiShu();
-    EXPECT_EQ(PopManager::BeiLv, 1);
+    EXPECT_EQ(bar.BeiLv, 1);
 }
 
 TEST_F(DataManagerTest, ActiveRedPacketSetsTheBarOrClearsItWhenTheReplyHasNone) {
-    engine::SceneObject::Create("PopManager").AddComponent<PopManager>();
-    PopManager::slider.clear();
+    BarCalls::Place();
     api.Answer("/user/getActiveHb", R"({"status":200,"data":{"hb_info":{"task_progress":"45","amount":30}}})");
     dm->DealActiveHb();
     Frames(2);
-    ASSERT_EQ(PopManager::slider.size(), 1u);
-    EXPECT_FLOAT_EQ(PopManager::slider[0], 45);
+    ASSERT_EQ(BarCalls::slider.size(), 1u);
+    EXPECT_FLOAT_EQ(BarCalls::slider[0], 45);
     EXPECT_FLOAT_EQ(Modules::hb_num, 0.3f);
     EXPECT_TRUE(Modules::isHaveHb);
     api.Answer("/user/getActiveHb", R"({"status":200,"data":{}})");
     dm->DealActiveHb();
     Frames(2);
     EXPECT_FALSE(Modules::isHaveHb);
-    EXPECT_EQ(PopManager::slider.back(), 0);
+    EXPECT_EQ(BarCalls::slider.back(), 0);
     EXPECT_TRUE(Logged("e == "));
 }

@@ -1,21 +1,26 @@
 #pragma once
-// Stand-ins for the bars' classes that the manager reaches by name, keeping what they were asked,
-// and the real toast tip, which keeps what it was asked to show.
+// The real red-packet bar and toast tip, patched to keep what they were asked.
 #include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
+#include "game/rewards/PopManager.h"
 #include "game/ui/PopTip.h"
 #include "game/webservices/ConfigRecords.h"
 
-class PopManager : public engine::Component {
-    DESCRIBED(PopManager, engine::Component)
-public:
-    static inline std::vector<XishuData> BeiList;
-    static inline int BeiLv = -1;
+// The real red-packet bar with its SetSlider patched to keep what it was asked.
+struct BarCalls {
     static inline std::vector<float> slider;
-    static void SetSlider(float value) { slider.push_back(value); }
+    static PopManager& Place() {
+        PopManager& bar = engine::SceneObject::Create("PopManager").AddComponent<PopManager>();
+        engine::reflect::SlotOf<&PopManager::SetSlider>.Set([](std::span<const engine::reflect::Value> args) {
+            slider.push_back(args.size() > 1 ? static_cast<float>(args[1].AsNumber()) : -1.0f);
+            return engine::reflect::ValueList{};
+        });
+        slider.clear();
+        return bar;
+    }
 };
 
 // The toast tip as the first scene places it, its ShowPop patched to keep what it was asked.
@@ -30,5 +35,3 @@ struct Toasts {
         shown.clear();
     }
 };
-
-DESCRIBE(PopManager, BeiList, BeiLv, SetSlider)
