@@ -111,7 +111,10 @@ Bot::Screen Bot::Look() {
     if (PanelManager::_panelShow || ThrowPoint().x < 0) return Screen::Panel;
     PanelManager* pm = PanelManager::Instance.Get();
     if (Showing(pm->_knifeMissedObj) || Showing(pm->_levelCompObj)) return Screen::Panel;
-    return Modules::_isGame ? Screen::Play : Screen::Home;
+    // A knife that waits to be made playable starts the level at the next tap on empty space.
+    KnifeScript* knife = WaitingKnife();
+    if (!Modules::_isGame || (knife && knife->Playable == 0)) return Screen::Home;
+    return Screen::Play;
 }
 
 void Bot::Tap(engine::Vec2 screen) {
