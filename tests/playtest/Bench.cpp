@@ -1,0 +1,153 @@
+#include "Bench.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Bot.h"
+#include "app/Launch.h"
+#include "engine/window/App.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+constexpr double kFixedStartWaits = 3;  // the first start's loading screen holds this long on purpose
+constexpr int kBenchLevels = 3;
+constexpr double kMostWindowSeconds = 240;
+constexpr int kGrowthFrom = 100, kGrowthTo = 620;
+
+// Seconds since this process started.
+double SinceProcessStart() {
+    std::ifstream stat("/proc/self/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    std::istringstream rest(text.substr(text.rfind(')') + 2));
+    std::string field;
+    long long startTicks = 0;
+    for (int i = 3; i <= 22 && rest >> field; ++i)
+        if (i == 22) startTicks = std::stoll(field);
+    double uptime = 0;
+    std::ifstream("/proc/uptime") >> uptime;
+    return uptime - double(startTicks) / double(sysconf(_SC_CLK_TCK));
+}
+
+double PeakRssMb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
+
+double Percentile(std::vector<double> v, double q) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    size_t i = std::min(v.size() - 1, size_t(q * double(v.size() - 1) + 0.5));
+    return v[i];
+}
+
+// The last line of a program's output that parses as a JSON object.
+std::optional<Json> LastJsonLine(const std::string& command) {
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return std::nullopt;
+    std::array<char, 4096> buffer;
+    std::string out;
+    while (fgets(buffer.data(), int(buffer.size()), pipe)) out += buffer.data();
+    pclose(pipe);
+    std::optional<Json> last;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        Json j = Json::parse(line, nullptr, false);
+        if (j.is_object()) last = j;
+    }
+    return last;
+}
+
+Json Number(std::optional<double> v, int digits) {
+    if (!v) return nullptr;
+    double k = std::pow(10.0, digits);
+    return std::round(*v * k) / k;
+}
+
+}  // namespace
+
+int Bench::Run(const char* self) {
+    fs::path folder = fs::path(self).parent_path();
+    fs::path profile = fs::temp_directory_path() / fmt::format("playtest-bench-{}", getpid());
+    fs::remove_all(profile);
+    Options options;
+    options.profile = profile;
+    options.seed = 1;
+    engine::AppOptions app;
+    app.viewWidth = 540;
+    app.viewHeight = 960;
+    Launch launch;
+    if (int rc = launch.Open(options, app)) {
+        launch.Close();
+        return rc;
+    }
+
+    // In the window: frames of play (and of the panels met), busy time only, the hold excluded.
+    Bot bot(1, {});
+    std::optional<double> startSeconds;
+    std::vector<double> playFrames, allFrames;
+    auto begin = std::chrono::steady_clock::now();
+    while (bot.LevelsWon() < kBenchLevels && !bot.Stuck()) {
+        Bot::Screen screen = bot.Look();
+        if (!startSeconds && screen == Bot::Screen::Home) startSeconds = SinceProcessStart();
+        double before = engine::App::stats().busySeconds;
+        bot.PlayFrame();
+        double ms = (engine::App::stats().busySeconds - before) * 1000;
+        if (screen == Bot::Screen::Play) playFrames.push_back(ms);
+        if (screen == Bot::Screen::Play || screen == Bot::Screen::Panel) allFrames.push_back(ms);
+        if (std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count() > kMostWindowSeconds) break;
+    }
+    double rss = PeakRssMb();
+    launch.Close();
+    fs::remove_all(profile);
+
+    std::optional<Json> bare;
+    if (fs::exists(folder / "bare-loop")) bare = LastJsonLine((folder / "bare-loop").string());
+    std::optional<Json> headless = LastJsonLine(fmt::format("{} --levels {} --seed 1 --rss-at {} 2>/dev/null",
+                                                            (folder / "playtest").string(), kGrowthTo, kGrowthFrom));
+
+    double median = Percentile(playFrames, 0.5), p99 = Percentile(allFrames, 0.99);
+    auto fromBare = [&](const char* key) -> std::optional<double> {
+        if (!bare || !bare->contains(key) || !(*bare)[key].is_number()) return std::nullopt;
+        return (*bare)[key].get<double>();
+    };
+    std::optional<double> bareMedian = fromBare("median_ms"), bareRss = fromBare("rss_mb");
+    Json out;
+    out["frame_ratio"] = bareMedian && *bareMedian > 0 ? Number(median / *bareMedian, 2) : Json(nullptr);
+    out["frame_p99_ratio"] = bareMedian && *bareMedian > 0 ? Number(p99 / *bareMedian, 2) : Json(nullptr);
+    out["rss_over_bare_mb"] = bareRss ? Number(rss - *bareRss, 1) : Json(nullptr);
+    out["start_over_waits_s"] = startSeconds ? Number(*startSeconds - kFixedStartWaits, 2) : Json(nullptr);
+    std::optional<double> sim, growth;
+    if (headless && (*headless)["wall_seconds"].get<double>() > 0)
+        sim = (*headless)["game_seconds"].get<double>() / (*headless)["wall_seconds"].get<double>();
+    if (headless && headless->contains("rss_at_from") && headless->contains("rss_at_to") &&
+        (*headless)["rss_at_from"].is_number() && (*headless)["rss_at_to"].is_number())
+        growth = (*headless)["rss_at_to"].get<double>() - (*headless)["rss_at_from"].get<double>();
+    out["sim_speed"] = Number(sim, 1);
+    out["rss_growth_mb"] = Number(growth, 2);
+    out["hook_ns"] = nullptr;
+    out["frame_median_ms"] = Number(median, 3);
+    out["frame_p99_ms"] = Number(p99, 3);
+    out["rss_mb"] = Number(rss, 1);
+    out["levels_in_window"] = bot.LevelsWon();
+    fmt::print("{}\n", out.dump());
+    return 0;
+}
