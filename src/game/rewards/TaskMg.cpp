@@ -7,6 +7,7 @@
 #include "game/core/Modules.h"
 #include "game/core/Util.h"
 #include "game/core/UtilRecords.h"
+#include "game/rewards/RewardMotion.h"
 #include "game/rewards/RewardTexts.h"
 #include "game/webservices/DataManager.h"
 #include "game/webservices/GameLinks.h"
@@ -22,7 +23,6 @@ constexpr float kPopTipSeconds = 1;
 constexpr float kFlightSeconds = 0.5f;
 constexpr float kContentWidth = -17.90002f;
 constexpr engine::Vec3 kContentTop{0.00002263f, -0.00009022911f, 0};
-constexpr int kWithdrawButtonChild = 4;  // of the play screen's withdrawal object
 
 bool FirstCountUp() {
     return !engine::Settings::HasKey("FirstMoneyAni") && engine::Settings::GetInt("LevCount", 0) == 1;
@@ -36,11 +36,7 @@ void TaskMg::OnCreate() {
 
 void TaskMg::OnEnable() {
     HOTFIX(OnEnable);
-    if (engine::SceneObject* tx = GameLinks::ObjectOf(GameLinks::Get("GameManager", "_txBgObj"))) {
-        const auto& children = tx->transform().Children();
-        if (static_cast<int>(children.size()) > kWithdrawButtonChild)
-            _btnTrans = &children[kWithdrawButtonChild]->gameObject();
-    }
+    _btnTrans = reward_motion::WithdrawButton();
     if (_rootObj) _rootObj->transform().SetLocalPosition({0, _rootObjPosY, 0});
     if (_versionTxt) _versionTxt->text = "版本:v" + Util::GetVersion();
     engine::Ref<TaskMg> self(this);
@@ -163,15 +159,7 @@ void TaskMg::TXSuccess() {
 void TaskMg::ClosePanel() {
     HOTFIX(ClosePanel);
     StopFingerTween();
-    if (_rootObj) {
-        engine::Transform* root = &_rootObj->transform();
-        engine::Tweens::Scale(root, {0, 0, 0}, kFlightSeconds);
-        engine::Vec3 target = _btnTrans ? _btnTrans->transform().position() : engine::Vec3(0, 0, 0);
-        engine::Ref<engine::SceneObject> body = _rootObj;
-        engine::Tweens::Move(root, target, kFlightSeconds).OnComplete([body] {
-            if (body) body->transform().SetPosition({0, 0, 0});
-        });
-    }
+    reward_motion::FlyShut(_rootObj.Get(), _btnTrans.Get(), kFlightSeconds);
     engine::Timers::Invoke(this, "Close", kFlightSeconds);
 }
 
@@ -205,13 +193,16 @@ void TaskMg::BindWX() {
     engine::Ref<TaskMg> self(this);
     GetJavaManager::GetInstance().BindWechat([self](const std::string& text) {
         if (!self) return;
-        if (text.size() >= 4 && text.compare(text.size() - 4, 4, "Fail") == 0) {
+        if (reward_motion::IsBindFail(text)) {
             self->ShowPopTip("该微信已使用", false);
             return;
         }
         self->CancelBind();
         Modules::withdrawalType = WithdrawalType::TaskWithdrawal;
-        if (DataManager::Instance) DataManager::Instance->WXBind(text);
+        if (DataManager::Instance) {
+            DataManager::Instance->_bindFromWallet = false;
+            DataManager::Instance->WXBind(text);
+        }
         GameLinks::Toast("微信绑定成功");
     });
 }
