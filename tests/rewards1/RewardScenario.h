@@ -85,15 +85,15 @@ protected:
     }
 
     // The server's book of a topic for the one player, read from its store.
-    nlohmann::json Book(const std::string& topic) {
+    standin::StandinStore::Json Book(const std::string& topic) {
         standin::StandinStore store(engine::Profile::Folder() / "standin-server.sqlite");
         auto players = store.Players();
         EXPECT_EQ(players.size(), 1u);
-        return players.empty() ? nlohmann::json::object() : store.Book(players[0].uid, topic);
+        return players.empty() ? standin::StandinStore::Json::object() : store.Book(players[0].uid, topic);
     }
     int64_t WithdrawnAmount(const std::string& kind) {
         int64_t total = 0;
-        for (const auto& w : Book("wallet").value("withdrawals", nlohmann::json::array()))
+        for (const auto& w : Book("wallet").value("withdrawals", standin::StandinStore::Json::array()))
             if (w.value("kind", "") == kind) total += w.value("amount", int64_t{0});
         return total;
     }

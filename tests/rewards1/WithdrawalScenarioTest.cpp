@@ -56,7 +56,7 @@ TEST_F(RewardScenario, TaskRedPacketIsFilledByVideosOverTwoDaysAndWithdrawnThrou
     ASSERT_TRUE(RunUntil([&] { return Logged("提现失败") > 0; }));
     EXPECT_EQ(server.RequestCount("/user/tradeout"), tradeouts + 1);
     EXPECT_EQ(WithdrawnAmount("red_packet"), 0);
-    EXPECT_TRUE(Book("red_packets").value("withdrawn", nlohmann::json::array()).empty());
+    EXPECT_TRUE(Book("red_packets").value("withdrawn", standin::StandinStore::Json::array()).empty());
     EXPECT_EQ(Tasks()->_totalMoneyTxt->text, totalBefore);
     EXPECT_TRUE(Shown(&full->gameObject()));
 
@@ -74,7 +74,7 @@ TEST_F(RewardScenario, TaskRedPacketIsFilledByVideosOverTwoDaysAndWithdrawnThrou
     EXPECT_EQ(Modules::wx_bang, 1);
     for (auto& row : Tasks()->taskItmes) EXPECT_NE(row->HongBaoId(), kFirstPacket);
     EXPECT_EQ(WithdrawnAmount("red_packet"), kFirstPacketFen);
-    EXPECT_EQ(Book("red_packets")["withdrawn"], nlohmann::json::array({kFirstPacket}));
+    EXPECT_EQ(Book("red_packets")["withdrawn"], standin::StandinStore::Json::array({kFirstPacket}));
     EXPECT_EQ(Book("wallet").value("wx_bang", 0), 1);
     // The total shown fell by the amount that the server paid out.
     float before = std::stof(totalBefore), after = std::stof(Tasks()->_totalMoneyTxt->text);
