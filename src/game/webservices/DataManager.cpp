@@ -293,8 +293,25 @@ void DataManager::OfflineRwardInfoCallBack(const std::string& str) {
     engine::Settings::SetInt("OfflineReward", Modules::_offlineRewardCount);
     if (Modules::_offlineRewardCount > Modules::_offline_reward_day_num) return;
     GetJavaManager::GetInstance().NativeAdShow();
-    GameLinks::ShowPanel(LinkedPanelType::OfflineRewardPanel, true);
-    if (_offlineRewardPanel) GameLinks::CallOn(_offlineRewardPanel.Get(), "SetData", {hour, minute, persent});
+    // Nothing else places the popup: the first reply that opens it places it, once.
+    engine::Ref<DataManager> self(this);
+    auto open = [self, hour, minute, persent] {
+        if (!self) return;
+        GameLinks::ShowPanel(LinkedPanelType::OfflineRewardPanel, true);
+        if (self->_offlineRewardPanel)
+            GameLinks::CallOn(self->_offlineRewardPanel.Get(), "SetData", {hour, minute, persent});
+    };
+    if (GameLinks::ObjectOf(GameLinks::Get("PanelManager", "_offlineRewardPalObj"))) {
+        open();
+        return;
+    }
+    GameLinks::GetPanel(LinkedPosTrans::GameCanvas, "OfflineRewardPanel", [self, open](engine::SceneObject* panel) {
+        if (!panel || !self) return;
+        GameLinks::FitToBackground(*panel);
+        GameLinks::Set("PanelManager", "_offlineRewardPalObj", Value(engine::Ref<engine::Object>(panel)));
+        self->_offlineRewardPanel = GameLinks::FindOn(panel, "OfflineRewardPanel");
+        open();
+    });
 }
 
 void DataManager::UpdateOffLineCallBack(const std::string& str) {

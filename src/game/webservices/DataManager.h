@@ -65,6 +65,8 @@ public:
     bool isShowButShare = false;
     ComponentRef _taskMgr;
     HbAutoType _hbAutoType = HbAutoType::None;
+    // Set when the wallet started the pending account link: its reply withdraws the wallet's tier.
+    bool _bindFromWallet = false;
     ComponentRef _subscribe;
     float _subscribeMoneyNum = 0;
     engine::Ref<engine::storage::TextAsset> fruitData;   // the level table, read by Data
@@ -220,25 +222,26 @@ DESCRIBE(DataManager, _offlineRewardPanel, _knifeParentTrans, _heroItemPrefab, _
          _taskItemPrefab, _taskItemParent, ItemRandom, FruitTotalMoney, FruitMoney, InsertDataList, _adType, _ad_data,
          _intersAd_type, _intersAd_data, isShowFriendTip, _openActPanel, clickShare, _ShareType,
          _getArticleShareTimesType, isBackGame, _acttimeCorList, _timeCorList, resetGetUserInfo, gm, txBgObj,
-         _btnOpenSharePanelObj, _btnSBObj, _startAniObj, _timeTip, isShowButShare, _taskMgr, _hbAutoType, _subscribe,
-         _subscribeMoneyNum, fruitData, weaponData, _worldHeroMgr, _atListPanel, _daysMgr, _clickShareTimeCount, round,
-         perRoundBoomCount, pointCount, actEndSecond, offLineSend, HttpPost, DealWithDataLeve, DealWithHbXiShu,
-         UpdateUserLevel, DealActiveHb, GetActiveHbCallBack, AdScreenHis, AdScreenHisCallBack, AdHisCallBack,
-         OfflineRwardInfoCallBack, UpdateOffLineCallBack, SetItemRandm, SetFruitTotalMoney, SetFruitMoney, ShowStartAni,
-         OnApplicationPause, OnApplicationFocus, OnApplicationQuit, GetUserInfo, DealAcrossTheDay, DealAllWeapon,
-         ShowObj, GetObj, DealOnEnable, DealServerData, PostUserInit, Init, LoadConfigureCallBack, Despoit,
-         MyHbCallBack, LoadTaskPanelObj, LoadWalletObj, ShowTaskPanel, TaskMgrDealData, MyHbRefresh,
-         MyHbRefreshCallBack, ShowWalletPanel, WXBind, WxBindCallBack, Tradeout, TradeoutCallBack,
-         UpdateHbTaskByPersent, UpdateHbTaskByPersentCallBack, UpdateHbTaskAuto, UpdateHbTaskAutoCallBack,
-         UpdateHbTicket, UpdateHbTicketCallBack, UpdateHbTicketAdCallBack, AdHis, DealTxObj, ShowWeaponShop,
-         UpdateHbTask, OpenSignInPanel, GetSignConf, SubscribeOpenSignInPanel, OpenSignInPanelWithOutData,
-         ShowSignPanel, GetSignPanelData, GetSignConfCallBack, SignAdd, SignAddCallBack, SignTradeout,
-         SignTradeoutCallBack, OpenScbscribePanel, GetSuscribeScript, ShowSubscribeObj, GetMakeDrawCallBack,
-         AddMakeDraw, AddMakeDrawCallBack, TradeoutMakeDraw, TradeoutMakeDrawCallBack, DealLoopPost,
-         AutoGetArticleShareTimes, OpenSharePanel, DealSharePanelData, SharePanelShow, GetArticleShareTimes,
-         GetArticleShareTimesCallBack, ShareWX, ShareWXLine, DealClickShare, GetArticleShare, GetArticleShareCallBack,
-         ArticleTradeout, ArticleTradeoutCallBack, DealSubscribeBtnShow, DealSignInBtnShow, DealActBtnShow, GetActInfo,
-         GetActInfoCallBack, RankList, DealCountDown, ShowWorldHeroPanel, GetActRank, GetActRankSecond,
-         WorldHeroMgrReceiveData, GetActList, checkActFreeDown, checkFreeDown, countDownAct, countDown, GetAtListScore,
-         GetRewardCallBack, ShowAtListPanel, UpdateAtListScore, UpdateScore, LoadLevelCompPanel, ShowLeveComp,
-         GetSubSeconds, DealActTime, PopIn, OnCreate, OnEnable, OnStart, PopInRoutine, ShareLoop, ClickShareLock)
+         _btnOpenSharePanelObj, _btnSBObj, _startAniObj, _timeTip, isShowButShare, _taskMgr, _hbAutoType,
+         _bindFromWallet, _subscribe, _subscribeMoneyNum, fruitData, weaponData, _worldHeroMgr, _atListPanel, _daysMgr,
+         _clickShareTimeCount, round, perRoundBoomCount, pointCount, actEndSecond, offLineSend, HttpPost,
+         DealWithDataLeve, DealWithHbXiShu, UpdateUserLevel, DealActiveHb, GetActiveHbCallBack, AdScreenHis,
+         AdScreenHisCallBack, AdHisCallBack, OfflineRwardInfoCallBack, UpdateOffLineCallBack, SetItemRandm,
+         SetFruitTotalMoney, SetFruitMoney, ShowStartAni, OnApplicationPause, OnApplicationFocus, OnApplicationQuit,
+         GetUserInfo, DealAcrossTheDay, DealAllWeapon, ShowObj, GetObj, DealOnEnable, DealServerData, PostUserInit,
+         Init, LoadConfigureCallBack, Despoit, MyHbCallBack, LoadTaskPanelObj, LoadWalletObj, ShowTaskPanel,
+         TaskMgrDealData, MyHbRefresh, MyHbRefreshCallBack, ShowWalletPanel, WXBind, WxBindCallBack, Tradeout,
+         TradeoutCallBack, UpdateHbTaskByPersent, UpdateHbTaskByPersentCallBack, UpdateHbTaskAuto,
+         UpdateHbTaskAutoCallBack, UpdateHbTicket, UpdateHbTicketCallBack, UpdateHbTicketAdCallBack, AdHis, DealTxObj,
+         ShowWeaponShop, UpdateHbTask, OpenSignInPanel, GetSignConf, SubscribeOpenSignInPanel,
+         OpenSignInPanelWithOutData, ShowSignPanel, GetSignPanelData, GetSignConfCallBack, SignAdd, SignAddCallBack,
+         SignTradeout, SignTradeoutCallBack, OpenScbscribePanel, GetSuscribeScript, ShowSubscribeObj,
+         GetMakeDrawCallBack, AddMakeDraw, AddMakeDrawCallBack, TradeoutMakeDraw, TradeoutMakeDrawCallBack,
+         DealLoopPost, AutoGetArticleShareTimes, OpenSharePanel, DealSharePanelData, SharePanelShow,
+         GetArticleShareTimes, GetArticleShareTimesCallBack, ShareWX, ShareWXLine, DealClickShare, GetArticleShare,
+         GetArticleShareCallBack, ArticleTradeout, ArticleTradeoutCallBack, DealSubscribeBtnShow, DealSignInBtnShow,
+         DealActBtnShow, GetActInfo, GetActInfoCallBack, RankList, DealCountDown, ShowWorldHeroPanel, GetActRank,
+         GetActRankSecond, WorldHeroMgrReceiveData, GetActList, checkActFreeDown, checkFreeDown, countDownAct,
+         countDown, GetAtListScore, GetRewardCallBack, ShowAtListPanel, UpdateAtListScore, UpdateScore,
+         LoadLevelCompPanel, ShowLeveComp, GetSubSeconds, DealActTime, PopIn, OnCreate, OnEnable, OnStart, PopInRoutine,
+         ShareLoop, ClickShareLock)

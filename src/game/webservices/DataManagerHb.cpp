@@ -4,6 +4,7 @@
 
 #include "engine/storage/BuildSettings.h"
 #include "game/core/UtilRecords.h"
+#include "game/rewards/MyWallet.h"
 #include "game/webservices/DataManager.h"
 #include "game/webservices/DataManagerSteps.h"
 #include "game/webservices/GameLinks.h"
@@ -33,6 +34,19 @@ void PlaceOnce(const char* name, const char* panelField, std::function<void(engi
         if (keep) keep(*panel);
         if (act) act();
     });
+}
+MyWallet* WalletPanel() {
+    engine::SceneObject* panel = GameLinks::ObjectOf(GameLinks::Get("PanelManager", "_myWalletObj"));
+    return panel ? panel->GetComponentInChildren<MyWallet>(true) : nullptr;
+}
+
+// The placed wallet lists the tier `id`.
+bool WalletHasTier(int id) {
+    MyWallet* wallet = WalletPanel();
+    if (!wallet) return false;
+    for (const Draw_Task& task : wallet->_data.draw_task)
+        if (task.hb_id == id) return true;
+    return false;
 }
 }  // namespace
 
@@ -118,15 +132,13 @@ void DataManager::MyHbRefreshCallBack(const std::string& str) {
         SetFruitTotalMoney(ticket);
         GameLinks::Call("PopManager", "SetSlider", {Value(static_cast<double>(ticket))});
     }
-    engine::SceneObject* wallet = GameLinks::ObjectOf(GameLinks::Get("PanelManager", "_myWalletObj"));
-    if (engine::Component* c = GameLinks::FindOn(wallet, "MyWallet")) GameLinks::CallOn(c, "SetData", {m.dataStr});
+    if (MyWallet* c = WalletPanel()) GameLinks::CallOn(c, "SetData", {m.dataStr});
 }
 
 void DataManager::ShowWalletPanel(const std::string& dataStr) {
     HOTFIX(ShowWalletPanel, dataStr);
     GameLinks::ShowPanel(LinkedPanelType::MyWallet, true);
-    engine::SceneObject* wallet = GameLinks::ObjectOf(GameLinks::Get("PanelManager", "_myWalletObj"));
-    engine::Component* c = GameLinks::FindOn(wallet, "MyWallet");
+    MyWallet* c = WalletPanel();
     if (!c) return;
     PopIn(&c->gameObject(), kPopInSeconds, true);
     GameLinks::CallOn(c, "SetData", {dataStr});
@@ -155,7 +167,12 @@ void DataManager::WxBindCallBack(const std::string& str) {
     Modules::wx_bang = 1;
     switch (Modules::withdrawalType) {
         case WithdrawalType::TaskWithdrawal:
-            if (_taskMgr) Tradeout(engine::reflect::FromValue<int>(GameLinks::GetOn(_taskMgr.Get(), "SelectedHBId")));
+            if (_bindFromWallet) {
+                _bindFromWallet = false;
+                if (MyWallet* wallet = WalletPanel()) Tradeout(wallet->selected_hb_id);
+            } else if (_taskMgr) {
+                Tradeout(engine::reflect::FromValue<int>(GameLinks::GetOn(_taskMgr.Get(), "SelectedHBId")));
+            }
             break;
         case WithdrawalType::SubscribeWithdrawal:
             if (_subscribe) GameLinks::CallOn(_subscribe.Get(), "SubscribeTradeout");
@@ -189,10 +206,14 @@ void DataManager::TradeoutCallBack(const std::string& str) {
                         {kWithdrawalRule, "WithDrawalCloseCount", engine::BuildSettings::Get("ad-withdrawal")});
         const Util::Json& trade = Util::Member(Util::Member(root, "data"), "trade_info");
         int amount = Util::GetInt(Util::Member(trade, "draw_amount"));
-        if (_taskMgr) {
+        int tradeId = Util::GetInt(Util::Member(trade, "task_id"));
+        // A wallet tier's withdrawal leaves the task list and its total alone; the wallet shows the
+        // server's new figures instead.
+        if (_taskMgr && engine::reflect::FromValue<int>(GameLinks::GetOn(_taskMgr.Get(), "SelectedHBId")) == tradeId) {
             GameLinks::CallOn(_taskMgr.Get(), "TXSuccess");
             GameLinks::CallOn(_taskMgr.Get(), "DealMoney", {amount});
         }
+        if (WalletHasTier(tradeId)) MyHbRefresh();
         GetJavaManager::GetInstance().MobEvenetObj("getcashNum", std::to_string(amount));
         GetJavaManager::GetInstance().MobEvent("list_" + TextOf(trade, "task_id") + "_success");
         DealActiveHb();

@@ -149,7 +149,8 @@ Json ApiService::MyHb(Call& call) {
         row["task_status"] = tierStates[i];
         row["hb_ticket"] = tier.value("hb_ticket", int64_t{0});
         row["hb_id"] = id;
-        if (tierStates[i] == kTierOpen) selected = static_cast<int64_t>(i);
+        // The wallet selects its default tier by id: the open tier, else the first one left.
+        if (tierStates[i] == kTierOpen || (selected == 0 && tierStates[i] != kTierUsedUp)) selected = id;
         tiers.push_back(std::move(row));
     }
     Json data = Json::object();

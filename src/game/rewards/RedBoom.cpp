@@ -1,0 +1,7 @@
+#include "game/rewards/RedBoom.h"
+
+#include "game/webservices/GameLinks.h"
+
+void RedBoom::ClosePanel() {
+    GameLinks::ShowPanel(LinkedPanelType::RedBoom, false);
+}
