@@ -186,7 +186,7 @@ void DaysMgr::SignInDeal(std::shared_ptr<SignAdd_SignInfo> info) {
     if (!_daysParTrans) return;
     std::string name = "DayItem" + std::to_string(info->sign_day - 1);
     for (engine::Transform* child : _daysParTrans->transform().Children())
-        if (child->gameObject().name() == name) {
+        if (child->gameObject().GetName() == name) {
             if (auto* cell = child->gameObject().GetComponent<DayItem>()) cell->DealChange();
             break;
         }
