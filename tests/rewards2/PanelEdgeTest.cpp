@@ -34,11 +34,9 @@ TEST_F(PanelEdgeTest, ShareCountsFillTheBarOnlyWhenTheyAreNumbers) {
         float fill;
         bool shareView;
     } cases[] = {
-        {"-1", "3", "5", "有效次数：3/5", 0.6f, true},
-        {"1", "5", "5", "有效次数：5/5", 1, false},
+        {"-1", "3", "5", "有效次数：3/5", 0.6f, true}, {"1", "5", "5", "有效次数：5/5", 1, false},
         {"0", "4", "5", "有效次数：4/5", 0.8f, false},  // another status keeps the buttons
-        {"-1", "2", "0", "有效次数：2/0", 0, true},
-        {"-1", "two", "5", "有效次数：two/5", 0, true},
+        {"-1", "2", "0", "有效次数：2/0", 0, true},    {"-1", "two", "5", "有效次数：two/5", 0, true},
         {"-1", "9", "5", "有效次数：9/5", 1, true},
     };
     for (const Case& c : cases) {
