@@ -14,6 +14,8 @@ protected:
     }
     static bool PanelShown() { return Panel() && Panel()->activeInHierarchy(); }
     void OpenPanel() {
+        Frames(60);
+        PassInterstitials();
         Tap(HomeButton("Subscribe"));
         ASSERT_TRUE(RunUntil(PanelShown, 120));
         Frames(30);

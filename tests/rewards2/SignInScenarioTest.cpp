@@ -17,6 +17,8 @@ protected:
     std::string Condition() { return TextOf(Panel(), "Body/Condition"); }
     // Opens the panel from the home screen unless the day's first start already showed it.
     void OpenPanel() {
+        Frames(60);  // the day's sign-in configuration, which may open the panel by itself
+        PassInterstitials();
         if (!PanelShown()) Tap(HomeButton("SignIn"));
         ASSERT_TRUE(RunUntil(PanelShown));
         Frames(30);
