@@ -83,8 +83,9 @@ Json ApiService::SignTradeout(Call& call) {
     Json book = store.Book(Me(call).uid, "sign_in");
     Json conf = SignDrawConf(call, book);
     if (!(conf[0]["status"] == 1 && conf[1]["status"] == 1)) Refuse(0, "还未达到提现条件");
-    int64_t amount = book.value("amount", int64_t{0});
-    book["amount"] = 0;
+    // One withdrawal pays the stage's amount; what was collected beyond it stays, as the panel shows.
+    int64_t amount = conf[0].value("value", int64_t{0});
+    book["amount"] = book.value("amount", int64_t{0}) - amount;
     book["drawn_times"] = book.value("drawn_times", int64_t{0}) + 1;
     store.SaveBook(Me(call).uid, "sign_in", book);
     RecordWithdrawal(call, "sign_in", 0, amount);
