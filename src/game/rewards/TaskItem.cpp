@@ -1,0 +1,293 @@
+#include "game/rewards/TaskItem.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "engine/graphics/AssetCatalog.h"
+#include "engine/storage/BuildSettings.h"
+#include "engine/storage/Settings.h"
+#include "engine/time/Tweens.h"
+#include "game/core/Modules.h"
+#include "game/core/UtilRecords.h"
+#include "game/rewards/RewardTexts.h"
+#include "game/rewards/TaskMg.h"
+#include "game/webservices/DataManager.h"
+#include "game/webservices/GameLinks.h"
+#include "game/webservices/GetJavaManager.h"
+#include "game/webservices/HbRecords.h"
+#include "game/webservices/HttpTool.h"
+
+using reward_texts::GeneralNumber;
+
+namespace {
+constexpr float kProgressSeconds = 1.5f;
+constexpr float kNextTaskDelay = 1.5f;
+constexpr int kCoolDownSeconds = 5;
+constexpr int kRecoverSeconds = 3;
+
+void Show(const engine::Ref<engine::SceneObject>& o, bool active) {
+    if (o) o->SetActive(active);
+}
+void Write(const engine::Ref<engine::Text>& t, const std::string& text) {
+    if (t) t->text = text;
+}
+}  // namespace
+
+void TaskItem::OnCreate() {
+    if (_corButObj) {
+        _corButImg = _corButObj->GetComponent<engine::Image>();
+        _corBut = _corButObj->GetComponent<engine::Button>();
+    }
+    if (_timeTxt) _timeTxt->gameObject().SetActive(false);
+}
+
+float TaskItem::ProgressPercent() const {
+    bool ok = false;
+    float p = reward_texts::ReadNumber(_task_progress, &ok);
+    if (!ok) Modules::LogErrorFormat("task_progress == {0}", _task_progress);
+    return p;
+}
+
+void TaskItem::ShowProgress(float percent, const std::string& text) {
+    Write(_jinDuTxt, text + "%");
+    if (_finSlider) _finSlider->SetValue(percent / 100.0f);
+}
+
+void TaskItem::PlainLook() {
+    if (_corButImg && !_btBg.empty()) _corButImg->sprite = _btBg[0];
+    if (_tipImg && !_txtBg.empty()) _tipImg->sprite = _txtBg[0];
+}
+
+void TaskItem::ActiveLook() {
+    if (_corButImg && _btBg.size() > 1) _corButImg->sprite = _btBg[1];
+    if (_tipImg && _txtBg.size() > 1) _tipImg->sprite = _txtBg[1];
+}
+
+void TaskItem::SetData(const HBData& data, TaskMg* panel) {
+    _taskMg = panel;
+    _hongbaoid = data.hongbao_id;
+    _status = data.hb_status;
+    _task_sign = data.task_sign;
+    _task_progress = data.task_progress;
+    _task_level = data.task_level;
+    Write(_moneyTxt, reward_texts::FenToYuan(data.amount));
+    ShowProgress(ProgressPercent(), GeneralNumber(ProgressPercent()));
+    Write(_friendDes, fmt::format("通关第{}关可解锁", _task_level));
+    // A reused row starts from its plain state: buttons, cool-down and tip as a new row has them.
+    engine::StopAllRoutines(this);
+    if (progressTween_.IsActive()) progressTween_.Kill();
+    Show(_corButObj, true);
+    Show(_tipButObj, false);
+    if (_timeTxt) _timeTxt->gameObject().SetActive(false);
+    Show(_fingerTipObj, false);
+    switch (_status) {
+        case kLocked:
+        case kWaiting:
+            Show(_maskBg, false);
+            PlainLook();
+            ShowProgress(0, "0.00");
+            if (_status == kWaiting && _corBut) _corBut->interactable = true;
+            break;
+        case kComplete:
+            Show(_maskBg, false);
+            PlainLook();
+            if (_corBut) _corBut->interactable = true;
+            Show(_friendTxtObj, false);
+            break;
+        case kWithdrawn:
+            Show(_maskBg, false);
+            PlainLook();
+            break;
+        case kCurrent:
+            Show(_maskBg, false);
+            ActiveLook();
+            if (_corBut) _corBut->interactable = true;
+            _sliderValue = _kuoDaBL * static_cast<int>(ProgressPercent());
+            break;
+        case kSignInComplete:
+            Show(_maskBg, false);
+            if (_corButImg) _corButImg->sprite = engine::AssetCatalog::Find<engine::Sprite>("Sprite/btn_green");
+            if (_tipImg && !_txtBg.empty()) _tipImg->sprite = _txtBg[0];
+            if (_corBut) _corBut->interactable = true;
+            Show(_friendTxtObj, false);
+            break;
+        default:
+            break;
+    }
+    if (_friendDes) _friendDes->gameObject().SetActive(false);
+}
+
+void TaskItem::ButClick() {
+    if (_taskMg) {
+        _taskMg->_selectedHBId = _hongbaoid;
+        _taskMg->StopFingerTween();
+    }
+    Modules::LogFormat("_status== {0}", _status);
+    switch (_status) {
+        case kLocked:
+            GameLinks::Toast(fmt::format("通关第{}关后可领取", _task_level));
+            break;
+        case kWaiting:
+            GameLinks::Toast("进度达到100%才可领取");
+            break;
+        case kComplete:
+            if (Modules::wx_bang != 0) {
+                if (DataManager::Instance) DataManager::Instance->Tradeout(_hongbaoid);
+            } else if (_taskMg) {
+                _taskMg->ShowBindWX(true, _hongbaoid);
+            }
+            break;
+        case kCurrent:
+            WatchVideo();
+            break;
+        case kSignInComplete:
+            GameLinks::Toast(fmt::format("需要累计签到{}天，已签到{}天", _task_sign, _taskMg ? _taskMg->_sign_day : 0));
+            break;
+        default:
+            break;
+    }
+}
+
+void TaskItem::WatchVideo() {
+    if (engine::Settings::GetInt("ad_count", 0) >= kDailyVideoCap) {
+        GameLinks::Toast("我累了，请去别处观看吧");
+        return;
+    }
+    GetJavaManager::GetInstance().MobEvent("click_watchvideo");
+    engine::Ref<TaskItem> self(this);
+    // A video reaches the callback twice (paid, then closed); only the paid call counts, once.
+    auto paid = std::make_shared<bool>(false);
+    GetJavaManager::GetInstance().RewardAdShow(engine::BuildSettings::Get("ad-task-row"), [self, paid](bool ok) {
+        if (!ok || *paid || !self) return;
+        *paid = true;
+        Modules::ad_count += 1;
+        if (DataManager::Instance) DataManager::Instance->AdHis("taskHb");
+        engine::Settings::SetInt("ad_count", Modules::ad_count);
+        self->_adTip = "恭喜获得提现进度";
+        GameLinks::Toast(self->_adTip);
+        auto form = WebForm::Make();
+        std::string id = std::to_string(self->_hongbaoid);
+        form->AddField("hongbao_id", id);
+        if (!HttpTool::Instance) return;
+        HttpTool::Instance->Post(EnumExtension::GetDescription(WebType::UpdateHbTask, true).value_or(""), id, form,
+                                 [self](const std::string& text) {
+                                     if (self) self->UpdateHbTaskCallBack(text);
+                                 });
+    });
+}
+
+void TaskItem::AnimateProgressTo(int target, float seconds, std::function<void()> done) {
+    if (progressTween_.IsActive()) progressTween_.Kill();
+    animating_ = true;
+    engine::Ref<TaskItem> self(this);
+    progressTween_ = engine::Tweens::Value(this, static_cast<float>(_sliderValue), static_cast<float>(target), seconds,
+                                           [self](float v) {
+                                               if (!self) return;
+                                               self->_sliderValue = static_cast<int>(v);
+                                               self->JinDuSliderUpdate();
+                                           })
+                         .SetEase(engine::Ease::Linear)
+                         .OnComplete([self, done] {
+                             if (!self) return;
+                             self->animating_ = false;
+                             if (done) done();
+                         });
+}
+
+void TaskItem::JinDuSliderUpdate() {
+    double q = std::nearbyint(_sliderValue * 0.00001 * 100.0) / 100.0;  // halves to even
+    std::string shown = fmt::format("{:.2f}", q);
+    Write(_jinDuTxt, shown + "%");
+    if (_finSlider) _finSlider->SetValue(static_cast<float>(std::stod(fmt::format("{:.2f}", q / 100.0))));
+}
+
+void TaskItem::UpdateHbTaskCallBack(const std::string& str) {
+    Modules::LogFormat("UpdateHbTaskCallBack == {0}", str);
+    UpdateHbTask reply = Util::FromJson<UpdateHbTask>(str);
+    if (!reply.data) return;
+    float p = reply.data->task_progress;
+    if (!std::isfinite(p)) return;
+    _targetValue = static_cast<int>(p * _kuoDaBL);
+    engine::Ref<TaskItem> self(this);
+    AnimateProgressTo(_targetValue, kProgressSeconds, [self, p] {
+        self->_sliderValue = self->_targetValue;
+        self->ShowProgress(p, GeneralNumber(p));
+    });
+    GameLinks::Call("PopManager", "AdTween", {engine::reflect::Value(static_cast<double>(p))});
+    _status = reply.data->hb_status;
+    if (_status == kComplete || _status == kSignInComplete) {
+        PlainLook();
+        Show(_friendTxtObj, false);
+        if (engine::Transform* parent = transform().parent()) {
+            for (engine::Transform* child : parent->Children()) {
+                TaskItem* row = child->gameObject().GetComponent<TaskItem>();
+                if (row && row->_status == kWaiting) {
+                    engine::Ref<TaskItem> next(row);
+                    engine::Tweens::Delay(row, kNextTaskDelay, [next] {
+                        if (next) next->BecomeCurrent();
+                    });
+                    break;
+                }
+            }
+        }
+    } else if (_status == kCurrent) {
+        engine::StartRoutine(this, CoolDown());
+    }
+}
+
+void TaskItem::BecomeCurrent() {
+    ActiveLook();
+    float progress = ProgressPercent();
+    _targetValue = _kuoDaBL * static_cast<int>(progress);
+    if (_corBut) _corBut->interactable = true;
+    _status = kCurrent;
+    engine::Ref<TaskItem> self(this);
+    AnimateProgressTo(_targetValue, kProgressSeconds, [self, progress] {
+        self->_sliderValue = self->_targetValue;
+        self->ShowProgress(progress, self->_task_progress);
+        GameLinks::Call("PopManager", "SetSlider", {engine::reflect::Value(static_cast<double>(progress))});
+    });
+}
+
+engine::Routine TaskItem::CoolDown() {
+    Show(_corButObj, false);
+    Show(_tipButObj, true);
+    if (_timeTxt) _timeTxt->gameObject().SetActive(true);
+    for (int s = kCoolDownSeconds; s >= 1; --s) {
+        Write(_timeTxt, fmt::format("00:{:02}", s));
+        co_await engine::WaitSeconds(1);
+    }
+    Show(_corButObj, true);
+    Show(_tipButObj, false);
+    Write(_timeTxt, "");
+}
+
+void TaskItem::ControlFingerTipObj(bool show) {
+    Show(_fingerTipObj, show);
+}
+
+void TaskItem::ClickTipBut() {
+    tipStr = "正在加载视频，请稍等…";
+}
+
+void TaskItem::SwitchState() {
+    if (_status != kWaiting) return;
+    ActiveLook();
+    if (_corBut) _corBut->interactable = true;
+    _status = kCurrent;
+}
+
+engine::Routine TaskItem::RecoverClick() {
+    for (int s = kRecoverSeconds; s >= 1; --s) {
+        Write(_timeTxt, std::to_string(s));
+        co_await engine::WaitSeconds(1);
+    }
+    if (_corBut) _corBut->interactable = true;
+    if (_tipImg) _tipImg->gameObject().SetActive(true);
+}
+
+void TaskItem::SetIntervalTime(std::function<void()> act) {
+    intervalTime = kCoolDownSeconds;
+    if (act) act();
+}
