@@ -9,9 +9,9 @@ constexpr int kMedalRanks = 3;
 void RankingItem::SetRankingItemUI(const RankJson& record) {
     bool medal = record.rank >= 1 && record.rank <= kMedalRanks;
     if (medal) {
-        if (WeeksRankingsTxt) WeeksRankingsTxt->enabled = false;
+        if (WeeksRankingsTxt) WeeksRankingsTxt->SetEnabled(false);
         if (TheTopImg) {
-            TheTopImg->enabled = true;
+            TheTopImg->SetEnabled(true);
             size_t at = static_cast<size_t>(record.rank - 1);
             if (at < ListImg.size()) TheTopImg->sprite = ListImg[at];
         }
