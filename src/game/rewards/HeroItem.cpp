@@ -70,12 +70,12 @@ engine::Routine HeroItem::DownloadImage(std::string address) {
     _headIconCor = 0;
     engine::Sprite* sprite = SpriteOf(*request);
     if (!sprite) {
-        if (_headImage && _worldHeroMgr) _headImage->sprite = _worldHeroMgr->_defaultHeadIcon;
+        if (_headImage && Panel()) _headImage->sprite = Panel()->_defaultHeadIcon;
         Modules::LogError("HeroItem: " + address + ": " + FailureOf(*request));
         co_return;
     }
     if (_headImage) _headImage->sprite = sprite;
-    if (_worldHeroMgr) _worldHeroMgr->AddSprite(address, sprite);
+    if (Panel()) Panel()->AddSprite(address, sprite);
 }
 
 void HeroItem::OnDisable() {

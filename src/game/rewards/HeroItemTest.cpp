@@ -26,7 +26,7 @@ engine::Routine HeroItemTest::Download(std::string address) {
         co_return;
     }
     if (_headImage) _headImage->sprite = sprite;
-    if (_worldHeroMgr) _worldHeroMgr->AddSprite(address, sprite);
+    if (Panel()) Panel()->AddSprite(address, sprite);
 }
 
 void HeroItemTest::OnEnable() {
