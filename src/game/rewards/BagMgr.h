@@ -4,9 +4,8 @@
 #include <vector>
 
 #include "game/core/SingletonOne.h"
+#include "game/rewards/WorldHeroMgr.h"
 #include "game/webservices/ActRecords.h"
-
-class WorldHeroMgr;
 
 class BagMgr : public SingletonOne<BagMgr> {
     DESCRIBED(BagMgr, SingletonOne<BagMgr>)

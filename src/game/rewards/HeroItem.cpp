@@ -12,6 +12,10 @@ namespace {
 constexpr int kMedalRanks = 3;
 }
 
+WorldHeroMgr* HeroItem::Panel() const {
+    return dynamic_cast<WorldHeroMgr*>(_worldHeroMgr.Get());
+}
+
 void HeroItem::SetData(const UserRank& record, WorldHeroMgr* panel) {
     HOTFIX(SetData, record, panel);
     if (!ShowRecord(record, panel)) return;

@@ -25,7 +25,8 @@ public:
     engine::Ref<engine::Text> _rewardMoneyTxt;
     engine::Ref<engine::Image> _headImage;
     std::string _iconUrl;
-    engine::Ref<WorldHeroMgr> _worldHeroMgr;
+    // The owning panel (a WorldHeroMgr; held as a component, the panel's header includes this one).
+    engine::Ref<engine::Component> _worldHeroMgr;
     int _userRank = 0;
     engine::RoutineId _headIconCor = 0;
 
@@ -34,6 +35,7 @@ public:
 
 protected:
     void OnDisable() override;
+    WorldHeroMgr* Panel() const;
     // Medal or rank, texts and the default avatar; true when the record's avatar must be downloaded
     // (its address is then in _iconUrl).
     bool ShowRecord(const UserRank& record, WorldHeroMgr* panel);

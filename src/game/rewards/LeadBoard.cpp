@@ -30,7 +30,7 @@ engine::SceneObject* Child(engine::SceneObject* parent, size_t i) {
 engine::SceneObject* Named(engine::SceneObject* parent, const char* name) {
     if (!parent) return nullptr;
     for (engine::Transform* child : parent->transform().Children())
-        if (child->gameObject().name() == name) return &child->gameObject();
+        if (child->gameObject().GetName() == name) return &child->gameObject();
     return nullptr;
 }
 
@@ -280,7 +280,7 @@ void LeadBoard::LoadAvatarPlayerD(const std::string& address, int position, engi
 engine::Sprite* LeadBoard::GetWeaponFollowName(const std::string& weapon) {
     if (!containWeapon) return nullptr;
     for (engine::Transform* child : containWeapon->transform().Children()) {
-        if (child->gameObject().name() != weapon) continue;
+        if (child->gameObject().GetName() != weapon) continue;
         engine::SceneObject* pictureObj = Child(&child->gameObject(), 0);
         engine::Image* picture = pictureObj ? pictureObj->GetComponent<engine::Image>() : nullptr;
         return picture ? picture->sprite.Get() : nullptr;
