@@ -5,6 +5,7 @@
 #include <fmt/args.h>
 #include <fmt/format.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/time/Routine.h"
 
 enum class MyFriutType { None = 0, Rotate = 1, Launch = 2 };
 enum class WithdrawalType { TaskWithdrawal = 0, SubscribeWithdrawal = 1, SignInWithdrawal = 2, ArticleWithdrawal = 3 };
@@ -161,6 +163,11 @@ public:
     static inline std::string linkPostAvatar;
     static inline std::string linkGetAvatar;
     static void SetScoreServer(const std::string& address);
+    // The player's record post; `callback` learns whether the server answered exactly "Done"
+    // (source: rewards/ModulesScore.cpp).
+    static engine::Routine PostScore(std::function<void(bool)> callback);
+    // The picture upload, as JPEG named after the device; its result is not used.
+    static engine::Routine UpAvatar(engine::Ref<engine::Texture> picture);
 
     // Gameplay checks: the cheer after a run of scoring throws, rewarded-video payouts, the revive,
     // cocktail and badge progress, the Christmas check (sources: gameplay/ModulesGameplay.cpp).

@@ -8,7 +8,9 @@
 #include <random>
 #include <sstream>
 
+#include "engine/graphics/Texture.h"
 #include "engine/scene/HostBridge.h"
+#include "engine/window/Input.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
@@ -39,6 +41,8 @@ struct State {
     std::vector<std::string> calls;
     std::string download;
     bool adsShown = true;
+    std::string typedPath;
+    int picked = 0;
 };
 
 State& S() {
@@ -223,7 +227,80 @@ void GetRegisterToken() {
     Post("RegisterTokenCallBack", StandinHost::DeviceFields());
 }
 
+const char* const kPickerLabel = "输入图片文件路径后按回车 (Esc 取消): ";
+
+void PostPicker(const std::string& method, const std::string& text) {
+    engine::HostBridge::Post(StandinHost::kGalleryReceiver, method, text);
+}
+
+void PickImage() {
+    State& s = S();
+    s.typedPath.clear();
+    s.showing = {Kind::PicturePicker, kPickerLabel, "", 0, true};
+    engine::Log::Info("stand-in host: the picture picker is open");
+}
+
+// The largest centred square of a picture.
+std::unique_ptr<engine::Texture> CropSquare(const engine::Texture& picture) {
+    int side = std::min(picture.width(), picture.height());
+    int x0 = (picture.width() - side) / 2, y0 = (picture.height() - side) / 2;
+    auto square = std::make_unique<engine::Texture>(side, side);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) square->SetPixel(x, y, picture.GetPixel(x0 + x, y0 + y));
+    return square;
+}
+
+void StepPicker() {
+    State& s = S();
+    if (engine::Input::GetKeyDown(engine::Key::Escape)) {
+        StandinHost::CancelPicker();
+        return;
+    }
+    s.typedPath += engine::Input::inputString();
+    if (engine::Input::GetKeyDown(engine::Key::Backspace) && !s.typedPath.empty()) {
+        // Drop a whole UTF-8 character.
+        do {
+            s.typedPath.pop_back();
+        } while (!s.typedPath.empty() && (static_cast<unsigned char>(s.typedPath.back()) & 0xC0) == 0x80);
+    }
+    s.showing.label = kPickerLabel + s.typedPath;
+    if (engine::Input::GetKeyDown(engine::Key::Return)) StandinHost::GivePicture(s.typedPath);
+}
+
 }  // namespace
+
+void StandinHost::GivePicture(const std::filesystem::path& file) {
+    State& s = S();
+    if (s.showing.kind != Kind::PicturePicker) return;
+    s.showing = {};
+    std::unique_ptr<engine::Texture> picture = engine::Texture::Load(file);
+    if (!picture) {
+        PostPicker("OnPickError", "not a picture: " + file.filename().string());
+        return;
+    }
+    std::unique_ptr<engine::Texture> square = CropSquare(*picture);
+    std::filesystem::path folder = s.options.stateFile.empty() ? std::filesystem::temp_directory_path()
+                                                                : s.options.stateFile.parent_path() / "picked";
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    std::filesystem::path out = folder / fmt::format("picture-{}.png", ++s.picked);
+    if (!square->SavePng(out)) {
+        PostPicker("OnPickError", "the picture could not be kept");
+        return;
+    }
+    Json j;
+    j["path"] = out.string();
+    j["orientation"] = 0;
+    PostPicker("OnImageSelected", j.dump());
+    PostPicker("OnImageLoaded", j.dump());
+}
+
+void StandinHost::CancelPicker() {
+    State& s = S();
+    if (s.showing.kind != Kind::PicturePicker) return;
+    s.showing = {};
+    PostPicker("OnPickCancelled", "");
+}
 
 void StandinHost::Install(Options options) {
     State& s = S();
@@ -302,6 +379,8 @@ Value StandinHost::Handle(std::string_view name, const std::vector<Value>& args)
         IntersAdShow(Text(args, 0));
     } else if (method == "IntersAdHide") {
         if (s.showing.kind == Kind::Interstitial) Finish(false);
+    } else if (method == "PickImage") {
+        PickImage();
     } else if (method == "BindWx") {
         BindWx();
     } else if (method == "GetRegisterToken") {
@@ -341,6 +420,7 @@ void StandinHost::Step(float) {
             Finish(true);
         }
     }
+    if (kind == Kind::PicturePicker) StepPicker();
     if (s.draw && s.showing.kind != Kind::None) s.draw(s.showing);
 }
 

@@ -25,9 +25,10 @@ public:
         double interstitialSeconds = 2.0;
     };
 
+
     // What is being shown over the game, for the drawing hook and the placeholder's buttons.
     struct Placeholder {
-        enum class Kind { None, RewardedVideo, Interstitial, BindDialog };
+        enum class Kind { None, RewardedVideo, Interstitial, BindDialog, PicturePicker };
         Kind kind = Kind::None;
         std::string label;       // the text the placeholder shows
         std::string placement;   // the placement identifier the game asked for
@@ -59,6 +60,14 @@ public:
     static void CloseEarly();
     // The binding dialog's two buttons.
     static void AnswerBind(bool link);
+
+    // The picture picker: while it shows, the player types a picture file's path in the window and
+    // presses Return (Escape cancels). The picture is cropped square about its centre, kept in the
+    // profile beside the state file, and announced to the game's "NativeGallery" object.
+    static void GivePicture(const std::filesystem::path& file);
+    static void CancelPicker();
+    // The picker's messages go to this object.
+    static constexpr const char* kGalleryReceiver = "NativeGallery";
 
     // The device fields as the registration-token message carries them (JSON text).
     static std::string DeviceFields();

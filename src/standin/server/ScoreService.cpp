@@ -7,6 +7,7 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/graphics/Texture.h"
 #include "standin/server/RequestSignature.h"
 
 namespace standin {
@@ -37,6 +38,29 @@ std::string RowSafe(std::string text) {
     return text;
 }
 
+// A sample player's uploaded picture: a round face in `colour` on a pale ground.
+std::string SamplePicture(const std::string& colour) {
+    constexpr int kSide = 160;
+    constexpr float kFace = 0.38f, kEye = 0.06f;
+    engine::Color face = engine::Color::FromHex(colour);
+    engine::Texture picture(kSide, kSide, engine::Color{0.98f, 0.94f, 0.84f, 1});
+    auto inside = [](float x, float y, float cx, float cy, float r) {
+        return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
+    };
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            float u = (x + 0.5f) / kSide, v = (y + 0.5f) / kSide;
+            if (inside(u, v, 0.5f, 0.5f, kFace)) picture.SetPixel(x, y, face);
+            if (inside(u, v, 0.38f, 0.58f, kEye) || inside(u, v, 0.62f, 0.58f, kEye))
+                picture.SetPixel(x, y, engine::Color{0.15f, 0.1f, 0.08f, 1});
+            if (inside(u, v, 0.5f, 0.4f, 0.16f) && !inside(u, v, 0.5f, 0.46f, 0.16f))
+                picture.SetPixel(x, y, engine::Color{0.15f, 0.1f, 0.08f, 1});
+        }
+    }
+    std::vector<uint8_t> jpeg = picture.EncodeJpeg();
+    return std::string(jpeg.begin(), jpeg.end());
+}
+
 ScoreService::Reply Error(std::string why) {
     return {400, "Error: " + why};
 }
@@ -61,6 +85,14 @@ ScoreService::ScoreService(const std::filesystem::path& stateFile, std::filesyst
         store.PutScore(row);
     }
     store.Commit();
+    for (const auto& sample : rules.At("/score_board/samples")) {
+        std::string colour = sample.value("picture", std::string());
+        std::filesystem::path file = AvatarFile(sample.value("idDevice", std::string()));
+        if (colour.empty() || std::filesystem::exists(file)) continue;
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        std::string bytes = SamplePicture(colour);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
 }
 
 bool ScoreService::Serves(std::string_view path) const {

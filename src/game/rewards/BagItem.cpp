@@ -1,0 +1,3 @@
+#include "game/rewards/BagItem.h"
+
+void BagItem::InitInfo(Item) {}

@@ -1,0 +1,42 @@
+#include "game/rewards/HeroItemTest.h"
+
+#include "game/core/Modules.h"
+#include "game/webservices/GameLinks.h"
+#include "game/rewards/WorldHeroMgr.h"
+
+void HeroItemTest::InitInfo(UserRank info) {
+    auto* panel = dynamic_cast<WorldHeroMgr*>(GameLinks::ComponentOf(GameLinks::Get("PanelManager", "_worldHeroMgr")));
+    if (!ShowRecord(info, panel)) return;
+    if (downCor) engine::StopRoutine(downCor);
+    downCor = engine::StartRoutine(this, Download(_iconUrl));
+}
+
+void HeroItemTest::SetMgr(WorldHeroMgr* panel) {
+    _worldHeroMgr = panel;
+}
+
+engine::Routine HeroItemTest::Download(std::string address) {
+    auto request = engine::WebRequest::Get(address);
+    auto reply = request->SendAndWait();
+    co_await reply;
+    downCor = 0;
+    engine::Sprite* sprite = SpriteOf(*request);
+    if (!sprite) {
+        Modules::Log("HeroItemTest: " + address + ": " + FailureOf(*request));
+        co_return;
+    }
+    if (_headImage) _headImage->sprite = sprite;
+    if (Panel()) Panel()->AddSprite(address, sprite);
+}
+
+void HeroItemTest::OnEnable() {
+    if (!_iconUrl.empty()) {
+        if (downCor) engine::StopRoutine(downCor);
+        downCor = engine::StartRoutine(this, Download(_iconUrl));
+    }
+}
+
+void HeroItemTest::OnDisable() {
+    if (downCor) engine::StopRoutine(downCor);
+    downCor = 0;
+}

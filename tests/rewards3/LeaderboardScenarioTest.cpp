@@ -1,0 +1,181 @@
+// The score leaderboard against the stand-in score server on loopback: four bands, the own row,
+// the best player's card, a changed name and avatar, an uploaded picture, rows that break the row
+// format, and a score server that does not answer.
+#include "RewardScenario.h"
+
+#include "engine/graphics/Texture.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/InputField.h"
+#include "engine/widgets/Text.h"
+#include "game/gameplay/GameManager.h"
+#include "game/gameplay/PlayLinks.h"
+#include "game/rewards/GetInforTop1.h"
+#include "game/rewards/LeadBoard.h"
+#include "game/rewards/MineRankController.h"
+#include "game/rewards/ScoreServer.h"
+
+namespace rewards3 {
+namespace {
+
+using namespace std::chrono;
+const sys_seconds kDay = sys_days(year(2024) / 6 / 10) + hours(10);
+
+class LeaderboardScenario : public RewardScenario {
+protected:
+    void Open(bool scoreServerAlive = true) {
+        Start(kDay);
+        if (!scoreServerAlive) Modules::SetScoreServer("http://127.0.0.1:1/");
+        ASSERT_TRUE(RunUntil(OnPlayScreen));
+        gm = PlayLinks::Gm();
+        ASSERT_NE(gm, nullptr);
+        Press(Find(&gm->gameObject(), "Canvas/Buttons/Leaderboard"));
+        board = Find(&gm->gameObject(), "Canvas/RankManager")->GetComponent<LeadBoard>();
+        ASSERT_NE(board, nullptr);
+    }
+    bool Loaded() { return board->listScoreParent->activeSelf() && !board->loadingCicle->activeSelf(); }
+    // The rows shown in a band, as "name/level".
+    std::vector<std::string> Rows(engine::SceneObject* band) {
+        std::vector<std::string> out;
+        const auto& children = band->transform().Children();
+        for (size_t i = LeadBoard::kBandTemplateChild; i < children.size(); ++i) {
+            engine::SceneObject& row = children[i]->gameObject();
+            if (!row.activeSelf()) continue;
+            auto* name = Find(&row, "Name")->GetComponent<engine::Text>();
+            auto* score = Find(&row, "Score")->GetComponent<engine::Text>();
+            out.push_back(name->text + "/" + score->text);
+        }
+        return out;
+    }
+    engine::Sprite* RowAvatar(engine::SceneObject* band, size_t row) {
+        engine::SceneObject* r = &band->transform().Children()[LeadBoard::kBandTemplateChild + row]->gameObject();
+        return Find(r, "Avatar/Mask/Picture")->GetComponent<engine::Image>()->sprite.Get();
+    }
+    GetInforTop1* Top() { return board->avatarTop->GetComponent<GetInforTop1>(); }
+    MineRankController* Bar() { return gm->mineRankBar->GetComponent<MineRankController>(); }
+    bool Downloaded(engine::Sprite* s) {
+        for (const auto& builtIn : gm->listAvatarChoose)
+            if (builtIn.Get() == s) return false;
+        return s != nullptr;
+    }
+
+    Fruit::GameManager* gm = nullptr;
+    LeadBoard* board = nullptr;
+};
+
+TEST_F(LeaderboardScenario, ShowsFourBandsTheOwnRowAndTheBestPlayer) {
+    Open();
+    EXPECT_EQ(Bar()->myRank->text, "???");
+    ASSERT_TRUE(RunUntil([&] { return Loaded(); }));
+    EXPECT_EQ(Rows(board->listScoreA.Get()), (std::vector<std::string>{"水果忍者王/2030", "切神/1520", "刀锋/1010"}));
+    EXPECT_EQ(Rows(board->listScoreB.Get()), (std::vector<std::string>{"果园守护者/860", "芒果控/520"}));
+    EXPECT_EQ(Rows(board->listScoreC.Get()), (std::vector<std::string>{"小西瓜/310", "蓝莓酱/150", "香蕉皮/120"}));
+    // Band D holds the new player too (level 1, shown as "NoName").
+    std::vector<std::string> d = Rows(board->listScoreD.Get());
+    EXPECT_NE(std::find(d.begin(), d.end(), "NoName/1"), d.end());
+    // The best player, whichever band answered last.
+    ASSERT_TRUE(RunUntil([&] { return Downloaded(Top()->avatarTop->sprite.Get()); }));
+    EXPECT_EQ(Top()->nameTop->text, "水果忍者王");
+    EXPECT_EQ(Top()->avatarTop->sprite->rect.width, ScoreServer::kAvatarCrop);
+    EXPECT_TRUE(Downloaded(RowAvatar(board->listScoreA.Get(), 0)));
+    EXPECT_FALSE(Downloaded(RowAvatar(board->listScoreA.Get(), 1)));
+    // The own row: a position past the top four shows the plain mark; the bar shows it too.
+    int rank = std::stoi(board->myIndex->text);
+    EXPECT_GT(rank, 4);
+    EXPECT_EQ(Bar()->myRank->text, std::to_string(rank));
+    EXPECT_TRUE(Find(&board->containMyAvatar->gameObject(), "Plain")->activeSelf());
+    EXPECT_FALSE(Find(&board->containMyAvatar->gameObject(), "Crown")->activeSelf());
+    EXPECT_EQ(board->myName->text, "NoName");
+    Shot("leaderboard");
+}
+
+TEST_F(LeaderboardScenario, ChangedNameAndAvatarsReachTheServer) {
+    Open();
+    ASSERT_TRUE(RunUntil([&] { return Loaded(); }));
+    Press(Find(&board->gameObject(), "Body/Mine/Edit"));
+    EXPECT_TRUE(board->editing);
+    board->myInput->SetText("切;果\n达人");
+    Press(Find(&gm->containAvatar.Get()->gameObject(), "Avatar4"));
+    EXPECT_TRUE(Find(&gm->containAvatar.Get()->gameObject(), "Avatar4/Mark")->activeSelf());
+    Frames(20);
+    Shot("leaderboard-editing");
+    Press(board->butSave.Get());
+    ASSERT_TRUE(RunUntil([&] { return Loaded() && board->myName->text == "切果达人"; }));
+    EXPECT_EQ(board->myAvatar->sprite.Get(), gm->listAvatarChoose[3].Get());
+    EXPECT_EQ(engine::Settings::GetInt("IndexAvatar", 0), 4);
+    Shot("leaderboard-renamed");
+
+    // A picture from the picker: cropped square by the host, scaled to 128 and uploaded.
+    engine::Texture picture(300, 200, engine::Color{0.2f, 0.6f, 0.9f, 1});
+    ASSERT_TRUE(picture.SavePng(root / "me.png"));
+    Press(Find(&board->gameObject(), "Body/Mine/Edit"));
+    Press(Find(&gm->containAvatar.Get()->gameObject(), "Upload"));
+    ASSERT_TRUE(RunUntil([] { return standin::StandinHost::Showing().kind == standin::StandinHost::Placeholder::Kind::PicturePicker; }));
+    standin::StandinHost::GivePicture(root / "me.png");
+    ASSERT_TRUE(RunUntil([] { return Modules::useMyAvatar == 1 && Modules::imageAvatar; }));
+    EXPECT_EQ(Modules::imageAvatar->width(), 128);
+    EXPECT_EQ(Modules::imageAvatar->height(), 128);
+    Press(board->butSave.Get());
+    ASSERT_TRUE(RunUntil([&] { return Loaded() && Downloaded(board->myAvatar->sprite.Get()); }));
+    EXPECT_EQ(engine::Settings::GetInt("UseMyImage", 0), 1);
+    EXPECT_TRUE(Downloaded(Bar()->myAvatar->sprite.Get()));
+    auto avatar = engine::WebRequest::Get(ScoreServer::AvatarAddress(Modules::deviceId));
+    avatar->Send();
+    ASSERT_TRUE(RunUntil([&] { return avatar->isDone(); }));
+    EXPECT_EQ(avatar->responseCode(), 200);
+    Shot("leaderboard-uploaded");
+}
+
+TEST_F(LeaderboardScenario, AfterARestartTheEditorStartsFromTheStoredChoice) {
+    Start(kDay);
+    // What an earlier run stored: not the first run, built-in picture 6.
+    engine::Settings::SetInt("first", 1);
+    engine::Settings::SetInt("IndexAvatar", 6);
+    engine::Settings::SetString("yourName", "老玩家");
+    ASSERT_TRUE(RunUntil(OnPlayScreen));
+    gm = PlayLinks::Gm();
+    Press(Find(&gm->gameObject(), "Canvas/Buttons/Leaderboard"));
+    board = Find(&gm->gameObject(), "Canvas/RankManager")->GetComponent<LeadBoard>();
+    ASSERT_TRUE(RunUntil([&] { return Loaded(); }));
+    Press(Find(&board->gameObject(), "Body/Mine/Edit"));
+    EXPECT_TRUE(Find(&gm->containAvatar.Get()->gameObject(), "Avatar6/Mark")->activeSelf());
+    EXPECT_FALSE(Find(&gm->containAvatar.Get()->gameObject(), "Avatar1/Mark")->activeSelf());
+    board->myInput->SetText("新名");
+    Press(board->butSave.Get());
+    EXPECT_EQ(engine::Settings::GetInt("IndexAvatar", 0), 6);
+    ASSERT_TRUE(RunUntil([&] { return Loaded() && board->myName->text == "新名"; }));
+    EXPECT_EQ(board->myAvatar->sprite.Get(), gm->listAvatarChoose[5].Get());
+}
+
+TEST_F(LeaderboardScenario, AMalformedRowEndsItsBandOnly) {
+    Start(kDay);
+    // Another device posts a record whose avatar index names no built-in picture.
+    auto post = engine::WebRequest::PostForm(Modules::linkPostScore, {{"idDevice", "odd-device"}, {"name", "怪"},
+                                                                       {"score", "1300"}, {"weapon", "1"},
+                                                                       {"indexAvatar", "99"}});
+    post->Send();
+    ASSERT_TRUE(RunUntil([&] { return post->isDone(); }));
+    ASSERT_EQ(post->text(), "Done");
+    ASSERT_TRUE(RunUntil(OnPlayScreen));
+    gm = PlayLinks::Gm();
+    Press(Find(&gm->gameObject(), "Canvas/Buttons/Leaderboard"));
+    board = Find(&gm->gameObject(), "Canvas/RankManager")->GetComponent<LeadBoard>();
+    ASSERT_TRUE(RunUntil([&] { return Loaded(); }));
+    Frames(30);
+    EXPECT_EQ(Rows(board->listScoreA.Get()), (std::vector<std::string>{"水果忍者王/2030", "切神/1520"}));
+    EXPECT_EQ(Rows(board->listScoreB.Get()).size(), 2u);
+    EXPECT_GE(Logged("a malformed row ends the list"), 1);
+}
+
+TEST_F(LeaderboardScenario, ADeadScoreServerKeepsTheSpinner) {
+    Open(false);
+    Seconds(15);
+    EXPECT_TRUE(board->loadingCicle->activeSelf());
+    EXPECT_FALSE(board->listScoreParent->activeSelf());
+    EXPECT_EQ(board->myName->text, "NoName");
+    EXPECT_EQ(board->myIndex->text, "?");
+    EXPECT_EQ(Bar()->myRank->text, "???");
+    Shot("leaderboard-no-server");
+}
+
+}  // namespace
+}  // namespace rewards3
