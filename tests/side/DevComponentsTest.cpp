@@ -78,7 +78,7 @@ TEST_F(DevComponentsTest, TheButtonsTakeCopiesOutAndPutThemBack) {
     EXPECT_EQ(Pooled(), 7);
     for (const auto& copy : check.list) {
         EXPECT_TRUE(copy->gameObject().activeSelf());
-        engine::Vec3 p = copy->transform().GetLocalPosition();
+        engine::Vec3 p = copy->transform().localPosition();
         EXPECT_TRUE(p.x >= 1 && p.x <= 10 && p.y >= 2 && p.y <= 5 && p.z >= 0 && p.z <= 5);
     }
     Poolable* first = check.list.front().Get();

@@ -11,6 +11,7 @@
 
 namespace {
 
+using engine::SceneObject;
 constexpr float kFrame = 1.0f / 60;
 
 class LoadingScreenTest : public loader::BundleScene {

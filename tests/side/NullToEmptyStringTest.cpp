@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/reflect/Describe.h"
 #include "game/webservices/NullToEmptyStringResolver.h"
 #include "game/webservices/NullToEmptyStringValueProvider.h"
 

@@ -40,5 +40,4 @@ public:
     static int GetRedVal(int id);
 };
 
-DESCRIBE(LoadManager, IsDown, mTips, mNewData, mErrData, Ready, Reload, GetTips, GetNewData, GetErrorData, GetRedVal,
-         RedValOrZero)
+DESCRIBE(LoadManager, IsDown, mTips, mNewData, mErrData, Ready, Reload, GetTips, GetNewData, GetErrorData, GetRedVal)

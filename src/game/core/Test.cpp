@@ -10,8 +10,8 @@
 namespace {
 
 // Where a dequeued copy is put, bounds included.
-constexpr engine::Vec3 kSpreadMin{1, 2, 0};
-constexpr engine::Vec3 kSpreadMax{10, 5, 5};
+const engine::Vec3 kSpreadMin{1, 2, 0};
+const engine::Vec3 kSpreadMax{10, 5, 5};
 
 }  // namespace
 

@@ -67,5 +67,5 @@ private:
     static std::optional<TextMap> ParseTextMap(const std::string& body);
 };
 
-DESCRIBE(sendHttpToWeb, m_text, GetHttpData, SendRequest, (SendHttp, std::optional<std::string>(const std::string&)),
-         SentHttpRequest, SendHttpIsRegister, GetStoredInviteCode)
+// SendHttp is left out: the description has no form for an overloaded static function.
+DESCRIBE(sendHttpToWeb, m_text, GetHttpData, SendRequest, SentHttpRequest, SendHttpIsRegister, GetStoredInviteCode)
