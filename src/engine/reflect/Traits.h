@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -120,6 +121,17 @@ struct ValueTraits<std::vector<T>, std::enable_if_t<Convertible<T>>> {
         std::vector<T> out;
         for (const auto& e : v.AsList()) out.push_back(FromValue<T>(e));
         return out;
+    }
+};
+
+// A value that may be none crosses as none or as its value.
+template <class T>
+struct ValueTraits<std::optional<T>, std::enable_if_t<Convertible<T>>> {
+    static constexpr bool convertible = true;
+    static Value To(const std::optional<T>& v) { return v ? ToValue(*v) : Value(); }
+    static std::optional<T> From(const Value& v) {
+        if (v.IsNone()) return std::nullopt;
+        return FromValue<T>(v);
     }
 };
 
