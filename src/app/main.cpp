@@ -17,6 +17,8 @@
 #include "engine/window/App.h"
 #include "game/core/GameStart.h"
 #include "game/core/Modules.h"
+#include "game/core/UpdateHostMgr.h"
+#include "game/ui/PanelManager.h"
 #include "standin/host/StandinHost.h"
 #include "standin/server/ApiServer.h"
 
@@ -26,6 +28,25 @@ std::filesystem::path ExecutableFolder() {
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     return ec ? std::filesystem::current_path() : exe.parent_path();
+}
+
+// The line that --report-home prints, once, when the login has shown the home screen.
+constexpr const char* kHomeShown = "pulpstrike: home screen shown";
+
+bool HomeScreenShown() {
+    PanelManager* pm = PanelManager::Instance.Get();
+    return pm && pm->_loadingObj && !pm->_loadingObj->activeSelf() && pm->_backgroundObj &&
+           pm->_backgroundObj->activeInHierarchy() && pm->_gameManagerObj && pm->_gameManagerObj->activeInHierarchy();
+}
+
+void WatchForHomeScreen() {
+    static bool reported = false;
+    UpdateHostMgr::GetInstance().AddUpdateListener(+[] {
+        if (reported || !HomeScreenShown()) return;
+        reported = true;
+        fmt::print("{}\n", kHomeShown);
+        std::fflush(stdout);
+    });
 }
 
 // One line naming what is wrong, never a crash.
@@ -86,6 +107,7 @@ int main(int argc, char** argv) {
     engine::HostBridge::Install();
     standin::StandinHost::Install({.stateFile = engine::Profile::Folder() / "host.json"});
     if (!StartGame()) return Fail("the first scene could not be read from the application package");
+    if (options.reportHome) WatchForHomeScreen();
     int rc = engine::App::Run();
     engine::App::Shutdown();
     standinServer.Stop();
