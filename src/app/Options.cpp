@@ -18,6 +18,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
     auto* seedOpt = app.add_option("--seed", seed, "fix chance");
     app.add_option("--screenshot", screenshot, "save the last frame as PNG");
     app.add_flag("--verbose", out.verbose, "copy the log to the terminal");
+    app.add_flag("--report-home", out.reportHome, "print a line when the home screen is first shown");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -13,6 +13,7 @@ struct Options {
     std::optional<uint64_t> seed;
     std::filesystem::path screenshot;
     bool verbose = false;
+    bool reportHome = false;
 };
 
 // Parses argv; on --help or a bad option prints the message and returns the exit code to leave with.
