@@ -64,7 +64,7 @@ chmod a+r "$target/tmp/pulpstrike.bundle"
 as_user() {
     chroot "$target" /usr/bin/env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="/home/$user" USER="$user" \
         LANG=C.UTF-8 TERM=dumb PULPSTRIKE_JOBS="$jobs" \
-        /usr/sbin/runuser -u "$user" -- /bin/bash -lc "$1"
+        /usr/sbin/runuser -u "$user" -- /bin/bash -lc "cd && $1"
 }
 
 log="$target.log"
