@@ -69,6 +69,8 @@ as_user() {
 
 log="$target.log"
 : >"$log"
+failed=()
+# A failed step is reported and the next one still tried, so that one slow run shows every gap.
 run_step() {
     local name="$1" started
     started=$(date +%s)
@@ -78,11 +80,12 @@ run_step() {
     else
         echo "   FAILED after $(($(date +%s) - started)) s; the last lines of $log:"
         tail -40 "$log"
-        exit 1
+        failed+=("$name")
     fi
 }
 
 run_step "clone" "git clone -q /tmp/pulpstrike.bundle pulpstrike"
+[ ${#failed[@]} -eq 0 ] || exit 1
 run_step "./check" "cd pulpstrike && ./check"
 run_step "./run --headless" \
     "cd pulpstrike && ./run --headless --frames 600 --seed 1 --profile /tmp/headless --screenshot /tmp/headless.png &&
@@ -90,4 +93,8 @@ run_step "./run --headless" \
 run_step "./run under Xvfb" \
     "cd pulpstrike && xvfb-run -a -s '-screen 0 1080x1920x24' ./run --frames 300 --profile /tmp/window"
 cp "$target/tmp/headless.png" "$target.png" 2>/dev/null || true
+if [ ${#failed[@]} -gt 0 ]; then
+    step "failed: ${failed[*]} (log $log)"
+    exit 1
+fi
 step "all passed: packages.txt is whole (log $log, last headless frame $target.png)"
