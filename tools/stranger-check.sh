@@ -4,17 +4,26 @@
 # Slow (a minimal system, then every package and a full build from nothing), so no CI run calls it.
 #   tools/stranger-check.sh [ROOT_DIR]     needs root, debootstrap and a reachable Debian mirror
 # The repository's committed HEAD is what gets cloned; uncommitted changes are not seen.
-# Environment: STRANGER_MIRROR (Debian mirror), PULPSTRIKE_JOBS (build jobs inside the root).
+# Environment: STRANGER_MIRROR (a Debian mirror; default: the one this machine's apt uses),
+#              PULPSTRIKE_JOBS (build jobs inside the root).
 set -euo pipefail
 repo="$(cd "$(dirname "$0")/.." && pwd)"
 target="${1:-${TMPDIR:-/tmp}/pulpstrike-stranger}"
-mirror="${STRANGER_MIRROR:-http://deb.debian.org/debian}"
+# The first Debian archive that this machine's apt is set up with.
+host_mirror() {
+    cat /etc/apt/sources.list /etc/apt/sources.list.d/*.sources /etc/apt/sources.list.d/*.list 2>/dev/null |
+        grep -oE '(URIs:|^deb)[[:space:]]+(\[[^]]*\][[:space:]]+)?[a-z]+://[^[:space:]]+/debian/?([[:space:]]|$)' |
+        grep -oE '[a-z]+://[^[:space:]]+' | head -1
+}
+mirror="${STRANGER_MIRROR:-$(host_mirror)}"
+mirror="${mirror%/}"
 jobs="${PULPSTRIKE_JOBS:-3}"
 user=stranger
 
 case "$target" in /|/tmp|/home|/usr) echo "stranger-check: $target is no place for a new root" >&2; exit 2 ;; esac
 [ "$(id -u)" -eq 0 ] || { echo "stranger-check: run as root (it makes a root file system)" >&2; exit 2; }
 command -v debootstrap >/dev/null || { echo "stranger-check: needs debootstrap" >&2; exit 2; }
+[ -n "$mirror" ] || { echo "stranger-check: no Debian mirror found; set STRANGER_MIRROR" >&2; exit 2; }
 
 mounted=()
 cleanup() {
