@@ -96,8 +96,9 @@ bool App::RunFrame() {
     ++stats_.frames;
     double end = Now();
     stats_.busySeconds += end - start;
+    stats_.lastFrameBusySeconds = end - start;
 
-    if (!headless) {
+    if (!headless && !options_.uncapped) {
         // Hold the frame rate: wait for this frame's slot, and start counting afresh after a stall.
         nextFrameAt_ += 1.0 / kFrameRate;
         if (nextFrameAt_ < end - 1.0 / kFrameRate) nextFrameAt_ = end;

@@ -24,12 +24,14 @@ struct AppOptions {
     int viewHeight = 1920;
     std::string title = "Pulpstrike";
     bool drawEveryFrame = false;  // headless: draw all frames, not only those looked at
+    bool uncapped = false;        // windowed: no hold of the frame rate, for measuring frame times
 };
 
 struct AppStats {
     int64_t frames = 0;
     double seconds = 0;      // real time spent in Run
     double busySeconds = 0;  // of which working (not waiting for the frame's time)
+    double lastFrameBusySeconds = 0;
     double averageFps() const { return seconds > 0 ? frames / seconds : 0; }
 };
 
