@@ -27,6 +27,7 @@ protected:
         now = Util::Now();
         Util::SetClock([this] { return std::chrono::system_clock::from_time_t(now); });
         server.SetClock([this] { return now; });
+        ASSERT_TRUE(StartGame());
         ASSERT_TRUE(RunUntil(OnFirstPlayableScreen));
     }
 

@@ -3,7 +3,9 @@
 // on loopback and the stand-in host (short videos, its link dialog answered by a tap), with a clock
 // that the scenario moves on by whole days. Taps go through the engine's input at a control's centre.
 #include <gtest/gtest.h>
+
 #include <unistd.h>
+#include "game/core/GameStart.h"
 
 #include <algorithm>
 #include <chrono>
@@ -94,6 +96,7 @@ protected:
         standin::StandinHost::Install(host);
         // A drawing hook makes the host show its link dialog, which the scenario answers by a tap.
         standin::StandinHost::SetDrawHook([](const standin::StandinHost::Placeholder&) {});
+        ASSERT_TRUE(StartGame());
         ASSERT_TRUE(RunUntil(OnHomeScreen)) << "the game did not reach its home screen";
     }
 

@@ -94,8 +94,8 @@ TEST_F(LeaderboardScenario, ChangedNameAndAvatarsReachTheServer) {
     Press(Find(&board->gameObject(), "Body/Mine/Edit"));
     EXPECT_TRUE(board->editing);
     board->myInput->SetText("切;果\n达人");
-    Press(Find(&gm->containAvatar.Get()->gameObject(), "Avatar4"));
-    EXPECT_TRUE(Find(&gm->containAvatar.Get()->gameObject(), "Avatar4/Mark")->activeSelf());
+    Press(Find(gm->containAvatar.Get(), "Avatar4"));
+    EXPECT_TRUE(Find(gm->containAvatar.Get(), "Avatar4/Mark")->activeSelf());
     Frames(20);
     Shot("leaderboard-editing");
     Press(board->butSave.Get());
@@ -108,8 +108,9 @@ TEST_F(LeaderboardScenario, ChangedNameAndAvatarsReachTheServer) {
     engine::Texture picture(300, 200, engine::Color{0.2f, 0.6f, 0.9f, 1});
     ASSERT_TRUE(picture.SavePng(root / "me.png"));
     Press(Find(&board->gameObject(), "Body/Mine/Edit"));
-    Press(Find(&gm->containAvatar.Get()->gameObject(), "Upload"));
-    ASSERT_TRUE(RunUntil([] { return standin::StandinHost::Showing().kind == standin::StandinHost::Placeholder::Kind::PicturePicker; }));
+    Press(Find(gm->containAvatar.Get(), "Upload"));
+    ASSERT_TRUE(RunUntil(
+        [] { return standin::StandinHost::Showing().kind == standin::StandinHost::Placeholder::Kind::PicturePicker; }));
     standin::StandinHost::GivePicture(root / "me.png");
     ASSERT_TRUE(RunUntil([] { return Modules::useMyAvatar == 1 && Modules::imageAvatar; }));
     EXPECT_EQ(Modules::imageAvatar->width(), 128);
@@ -137,8 +138,8 @@ TEST_F(LeaderboardScenario, AfterARestartTheEditorStartsFromTheStoredChoice) {
     board = Find(&gm->gameObject(), "Canvas/RankManager")->GetComponent<LeadBoard>();
     ASSERT_TRUE(RunUntil([&] { return Loaded(); }));
     Press(Find(&board->gameObject(), "Body/Mine/Edit"));
-    EXPECT_TRUE(Find(&gm->containAvatar.Get()->gameObject(), "Avatar6/Mark")->activeSelf());
-    EXPECT_FALSE(Find(&gm->containAvatar.Get()->gameObject(), "Avatar1/Mark")->activeSelf());
+    EXPECT_TRUE(Find(gm->containAvatar.Get(), "Avatar6/Mark")->activeSelf());
+    EXPECT_FALSE(Find(gm->containAvatar.Get(), "Avatar1/Mark")->activeSelf());
     board->myInput->SetText("新名");
     Press(board->butSave.Get());
     EXPECT_EQ(engine::Settings::GetInt("IndexAvatar", 0), 6);
@@ -149,9 +150,9 @@ TEST_F(LeaderboardScenario, AfterARestartTheEditorStartsFromTheStoredChoice) {
 TEST_F(LeaderboardScenario, AMalformedRowEndsItsBandOnly) {
     Start(kDay);
     // Another device posts a record whose avatar index names no built-in picture.
-    auto post = engine::WebRequest::PostForm(Modules::linkPostScore, {{"idDevice", "odd-device"}, {"name", "怪"},
-                                                                       {"score", "1300"}, {"weapon", "1"},
-                                                                       {"indexAvatar", "99"}});
+    auto post = engine::WebRequest::PostForm(
+        Modules::linkPostScore,
+        {{"idDevice", "odd-device"}, {"name", "怪"}, {"score", "1300"}, {"weapon", "1"}, {"indexAvatar", "99"}});
     post->Send();
     ASSERT_TRUE(RunUntil([&] { return post->isDone(); }));
     ASSERT_EQ(post->text(), "Done");

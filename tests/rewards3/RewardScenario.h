@@ -3,7 +3,9 @@
 // stand-in web API and score server on loopback and the stand-in host. The clock of both sides
 // starts at a chosen moment and moves with game time, so that countdowns meet the server's times.
 #include <gtest/gtest.h>
+
 #include <unistd.h>
+#include "game/core/GameStart.h"
 
 #include <atomic>
 #include <chrono>
@@ -79,6 +81,7 @@ protected:
             if (level == engine::LogLevel::Fault) faults.emplace_back(text);
             lines.emplace_back(text);
         });
+        ASSERT_TRUE(StartGame());
     }
 
     void TearDown() override {

@@ -81,7 +81,7 @@ TEST(AtListClaims, DoublingScheduleByClaimCount) {
     struct Case {
         int count, r;
         bool doubles;
-    } cases[] = {{1, 1, false}, {2, 17, true}, {2, 18, false}, {3, 34, true}, {3, 50, false}, {4, 50, true},
-                 {4, 52, false}, {5, 68, true}, {6, 85, true}, {6, 86, false}, {7, 100, true}, {8, 1, false}};
+    } cases[] = {{1, 1, false},  {2, 17, true}, {2, 18, false}, {3, 34, true},  {3, 50, false}, {4, 50, true},
+                 {4, 52, false}, {5, 68, true}, {6, 85, true},  {6, 86, false}, {7, 100, true}, {8, 1, false}};
     for (const auto& c : cases) EXPECT_EQ(AtListPanel::ClaimDoubles(c.count, c.r), c.doubles) << c.count << "/" << c.r;
 }

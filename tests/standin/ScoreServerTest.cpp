@@ -66,12 +66,12 @@ TEST_F(ScoreServerTest, PostsAndReadsRowsByBand) {
 
     auto top = Rows(Post("GetScore.php", {{"limit", "1"}}));
     ASSERT_EQ(top.size(), 1u);
-    EXPECT_EQ(top[0][2], "1520");
+    EXPECT_EQ(top[0][2], "2030");
 
     auto own = Rows(Post("GetMyScore.php", {{"idDevice", "device-1"}}));
     ASSERT_EQ(own.size(), 1u);
     EXPECT_EQ(own[0][2], "640");
-    EXPECT_EQ(own[0][3], "4") << "two samples of 1000 and more and one of 860 rank above";
+    EXPECT_EQ(own[0][3], "5") << "three samples of 1000 and more and one of 860 rank above";
     EXPECT_EQ(Post("GetMyScore.php", {{"idDevice", "nobody"}}), "null");
     EXPECT_EQ(Post("GetScore.php", {{"limit", "30"}, {"minScore", "5000"}}), "null");
 
@@ -79,7 +79,7 @@ TEST_F(ScoreServerTest, PostsAndReadsRowsByBand) {
     EXPECT_EQ(Post("PostScore.php",
                    {{"idDevice", "device-1"}, {"name", "A"}, {"score", "1200"}, {"weapon", "3"}, {"indexAvatar", "2"}}),
               "Done");
-    EXPECT_EQ(Rows(Post("GetMyScore.php", {{"idDevice", "device-1"}}))[0][3], "2");
+    EXPECT_EQ(Rows(Post("GetMyScore.php", {{"idDevice", "device-1"}}))[0][3], "3");
     EXPECT_NE(Post("PostScore.php",
                    {{"idDevice", "device-1"}, {"name", "A"}, {"score", "x"}, {"weapon", "3"}, {"indexAvatar", "2"}}),
               "Done");
@@ -113,7 +113,7 @@ TEST_F(ScoreServerTest, StoresAvatarsUnderAnEscapedDevice) {
         EXPECT_EQ(entry.path().extension(), ".jpg");
         ++pictures;
     }
-    EXPECT_EQ(pictures, 2u) << "every picture lies in the avatar folder";
+    EXPECT_EQ(pictures, 4u) << "every picture lies in the avatar folder: two uploads and the two samples' own";
 }
 
 }  // namespace

@@ -5,10 +5,15 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/GridLayoutGroup.h"
+#include "engine/widgets/HorizontalLayoutGroup.h"
 #include "engine/widgets/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/LayoutElement.h"
 #include "engine/widgets/Text.h"
+// The concrete groups are described in their headers: included here, they are known wherever
+// layout is linked, also to programs that only read templates.
+#include "engine/widgets/ContentSizeFitter.h"
+#include "engine/widgets/VerticalLayoutGroup.h"
 
 namespace engine {
 namespace {

@@ -13,6 +13,10 @@
 #include "game/webservices/GameLinks.h"
 #include "game/webservices/GetJavaManager.h"
 
+AtListPanel::AtListPanel() {
+    HOTFIX_CTOR();
+}
+
 namespace {
 constexpr float kGetRewardDelay = 2.5f;
 constexpr float kCountUpSeconds = 1;
@@ -25,6 +29,7 @@ const char* const kRewardCountKey = "GetRewardCount";
 }  // namespace
 
 bool AtListPanel::ClaimDoubles(int count, int r) {
+    HOTFIX_STATIC(AtListPanel, ClaimDoubles, count, r);
     if (count <= 1 || count > kMostPlainClaims) return false;
     return r <= std::min(kDrawTop, (count - 1) * kChanceStep);
 }
@@ -62,6 +67,7 @@ void AtListPanel::OnEnable() {
 }
 
 engine::Routine AtListPanel::CountDownClaim() {
+    HOTFIX_ROUTINE(CountDownClaim);
     for (int n = kClaimCountDownFrom; n > 0; --n) {
         if (_countDownTxt) _countDownTxt->text = std::to_string(n) + "秒后自动领取";
         auto wait = engine::WaitSeconds(1);

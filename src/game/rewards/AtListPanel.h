@@ -12,6 +12,7 @@
 class AtListPanel : public engine::Component {
     PATCHABLE(AtListPanel, engine::Component)
 public:
+    AtListPanel();
     // From this score on the auto-claim mode offers the double button.
     static constexpr int kDoubleButtonFrom = 81;
     // Claims after which a doubling video comes at the latest.
@@ -56,5 +57,5 @@ private:
 
 DESCRIBE(AtListPanel, _scoreAtList, startValue, _scoreTxt, _userRankInfoTxt, _timeInfoTxt, _btnGetRewardObj,
          _btnDoubleObj, _btnGetObj, _countDownTxt, isModify, gm, _getRewardCount, countDownCor, _numTween, SetScore,
-         DoubleScore, ClosePanel, ClickClosePanel, AutoDoubleScore, ControlBtn, ShowBtnGetReward, StopCor,
-         ClaimDoubles, OnEnable, OnDisable, OnUpdate, DealAutoDoulbeScore, CountDownClaim)
+         DoubleScore, ClosePanel, ClickClosePanel, AutoDoubleScore, ControlBtn, ShowBtnGetReward, StopCor, ClaimDoubles,
+         OnEnable, OnDisable, OnUpdate, DealAutoDoulbeScore, CountDownClaim)

@@ -52,7 +52,8 @@ void AvatarChoose::ButAvatarClick() {
     if (engine::Transform* parent = gameObject().transform().parent())
         for (engine::Transform* entry : parent->Children())
             if (!entry->Children().empty()) entry->Children()[0]->gameObject().SetActive(false);
-    if (!gameObject().transform().Children().empty()) gameObject().transform().Children()[0]->gameObject().SetActive(true);
+    if (!gameObject().transform().Children().empty())
+        gameObject().transform().Children()[0]->gameObject().SetActive(true);
     if (typeAvatar == TypeAvatar::Upload) {
         NativeGallery::GetImageFromGallery(true, kSquare, kSquare);
         return;

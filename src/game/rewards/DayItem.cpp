@@ -6,6 +6,10 @@
 #include "game/rewards/RewardTexts.h"
 #include "game/webservices/SignRecords.h"
 
+DayItem::DayItem() {
+    HOTFIX_CTOR();
+}
+
 void DayItem::SetStatus(const Sign_ConfData& row, DaysMgr* panel) {
     HOTFIX(SetStatus, row, panel);
     _daysMgr = panel;

@@ -14,6 +14,7 @@ class DaysMgr;
 class DayItem : public engine::Component {
     PATCHABLE(DayItem, engine::Component)
 public:
+    DayItem();
     // Looks of a day as the server sends them.
     static constexpr int kOpen = 0;
     static constexpr int kSigned = 1;

@@ -16,6 +16,10 @@
 #include "game/webservices/GetJavaManager.h"
 #include "game/webservices/Message.h"
 
+DaysMgr::DaysMgr() {
+    HOTFIX_CTOR();
+}
+
 namespace {
 constexpr float kPulseScale = 1.2f;
 constexpr float kPulseSeconds = 0.2f;

@@ -16,6 +16,7 @@
 class DaysMgr : public engine::Component {
     PATCHABLE(DaysMgr, engine::Component)
 public:
+    DaysMgr();
     // Videos a day that this panel counts.
     static constexpr int kDailyVideoCap = 200;
     // What reaching stage 3 takes off the video count, whatever that stage's threshold is.

@@ -8,6 +8,10 @@
 #include "game/rewards/RewardMotion.h"
 #include "game/webservices/DataManager.h"
 
+GuidePanel::GuidePanel() {
+    HOTFIX_CTOR();
+}
+
 void GuidePanel::OnEnable() {
     HOTFIX(OnEnable);
     ShowControl(true);

@@ -8,6 +8,7 @@
 class GuidePanel : public engine::Component {
     PATCHABLE(GuidePanel, engine::Component)
 public:
+    GuidePanel();
     static constexpr float kPopInSeconds = 0.3f;
     static constexpr float kFingerDelay = 1.5f;
 

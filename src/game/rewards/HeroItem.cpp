@@ -8,6 +8,10 @@
 #include "game/rewards/RewardTexts.h"
 #include "game/rewards/WorldHeroMgr.h"
 
+HeroItem::HeroItem() {
+    HOTFIX_CTOR();
+}
+
 namespace {
 constexpr int kMedalRanks = 3;
 }
@@ -25,7 +29,8 @@ void HeroItem::SetData(const UserRank& record, WorldHeroMgr* panel) {
 
 bool HeroItem::ShowRecord(const UserRank& record, WorldHeroMgr* panel) {
     _worldHeroMgr = panel;
-    if (panel && GameApplication::Instance) panel->_defaultHeadIcon = GameApplication::Instance->GetMulSprites("Sprite.icon2");
+    if (panel && GameApplication::Instance)
+        panel->_defaultHeadIcon = GameApplication::Instance->GetMulSprites("Sprite.icon2");
     if (_userRank == 0) _userRank = record.rank;
     bool medal = record.rank >= 1 && record.rank <= kMedalRanks;
     if (_rankIconImg) {

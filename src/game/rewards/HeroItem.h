@@ -17,6 +17,7 @@ class WorldHeroMgr;
 class HeroItem : public engine::Component {
     PATCHABLE(HeroItem, engine::Component)
 public:
+    HeroItem();
     std::vector<engine::Ref<engine::Sprite>> _rankIconList;
     engine::Ref<engine::Image> _rankIconImg;
     engine::Ref<engine::Text> _rankTxt;

@@ -1,8 +1,8 @@
 #include "game/rewards/HeroItemTest.h"
 
 #include "game/core/Modules.h"
-#include "game/webservices/GameLinks.h"
 #include "game/rewards/WorldHeroMgr.h"
+#include "game/webservices/GameLinks.h"
 
 void HeroItemTest::InitInfo(UserRank info) {
     auto* panel = dynamic_cast<WorldHeroMgr*>(GameLinks::ComponentOf(GameLinks::Get("PanelManager", "_worldHeroMgr")));

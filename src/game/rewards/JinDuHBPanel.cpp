@@ -14,6 +14,10 @@
 #include "game/webservices/GameLinks.h"
 #include "game/webservices/GetJavaManager.h"
 
+JinDuHBPanel::JinDuHBPanel() {
+    HOTFIX_CTOR();
+}
+
 namespace {
 constexpr const char* kCloseCountKey = "CloseJinDuCount";
 constexpr int kChanceMost = 100;

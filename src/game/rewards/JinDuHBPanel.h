@@ -9,6 +9,7 @@
 class JinDuHBPanel : public engine::Component {
     PATCHABLE(JinDuHBPanel, engine::Component)
 public:
+    JinDuHBPanel();
     static constexpr float kPopInSeconds = 0.3f;
     static constexpr float kCloseButtonDelay = 2;
     static constexpr int kCountDownSeconds = 3;

@@ -160,7 +160,7 @@ engine::SceneObject* LeadBoard::BandList(Band band) const {
 
 std::vector<engine::Ref<engine::Sprite>>& LeadBoard::BandPictures(Band band) {
     std::vector<engine::Ref<engine::Sprite>>* lists[] = {&listAvatarPlayerA, &listAvatarPlayerB, &listAvatarPlayerC,
-                                                          &listAvatarPlayerD};
+                                                         &listAvatarPlayerD};
     return *lists[band];
 }
 
@@ -204,7 +204,8 @@ engine::Routine LeadBoard::GetBand(Band band) {
     if (!rowTemplate) co_return;
     BandPictures(band).clear();
     std::vector<engine::Transform*> old = list->transform().Children();
-    for (size_t i = kBandFirstRowChild; i < old.size(); ++i) engine::Scene::Current().DestroyImmediate(&old[i]->gameObject());
+    for (size_t i = kBandFirstRowChild; i < old.size(); ++i)
+        engine::Scene::Current().DestroyImmediate(&old[i]->gameObject());
     rowTemplate->SetActive(true);
     if (band == BandD) SetActive(listScoreParent.Get(), true);
     GetInforTop1* top = avatarTop ? avatarTop->GetComponent<GetInforTop1>() : nullptr;
@@ -304,9 +305,9 @@ void LeadBoard::ButtonEditClick() {
     if (gm && gm->containAvatar) {
         for (engine::Transform* child : gm->containAvatar->transform().Children()) {
             auto* entry = child->gameObject().GetComponent<AvatarChoose>();
-            bool marked = entry && (entry->typeAvatar == TypeAvatar::Upload ? Modules::useMyAvatar == 1
-                                                                              : Modules::useMyAvatar != 1 &&
-                                                                                    entry->indexAvatar == Modules::indexAvatar);
+            bool marked = entry && (entry->typeAvatar == TypeAvatar::Upload
+                                        ? Modules::useMyAvatar == 1
+                                        : Modules::useMyAvatar != 1 && entry->indexAvatar == Modules::indexAvatar);
             SetActive(Child(&child->gameObject(), 0), marked);
         }
     }

@@ -17,6 +17,10 @@
 #include "game/webservices/GameLinks.h"
 #include "game/webservices/GetJavaManager.h"
 
+MyWallet::MyWallet() {
+    HOTFIX_CTOR();
+}
+
 using reward_texts::GeneralNumber;
 
 namespace {

@@ -16,6 +16,7 @@
 class MyWallet : public engine::Component {
     PATCHABLE(MyWallet, engine::Component)
 public:
+    MyWallet();
     // Button kinds of DealBtnShow, and the pictures of the condition-not-met kind.
     static constexpr int kWithdrawKind = 1;
     static constexpr int kVideoKind = 2;

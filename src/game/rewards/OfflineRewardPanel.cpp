@@ -13,6 +13,10 @@
 #include "game/webservices/GameLinks.h"
 #include "game/webservices/GetJavaManager.h"
 
+OfflineRewardPanel::OfflineRewardPanel() {
+    HOTFIX_CTOR();
+}
+
 namespace {
 constexpr const char* kGreen = "#33cc66";
 }

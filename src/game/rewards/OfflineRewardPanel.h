@@ -10,6 +10,7 @@
 class OfflineRewardPanel : public engine::Component {
     PATCHABLE(OfflineRewardPanel, engine::Component)
 public:
+    OfflineRewardPanel();
     static constexpr float kDismissDelay = 2.5f;
 
     engine::Ref<engine::Text> _friendTipTxt;

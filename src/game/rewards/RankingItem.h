@@ -21,5 +21,4 @@ public:
     void SetRankingItemUI(const RankJson& record);
 };
 
-DESCRIBE(RankingItem, WeeksRankingsTxt, TheTopImg, ListImg, NickNameTxt, TotalGameDays, GetTheAmount,
-         SetRankingItemUI)
+DESCRIBE(RankingItem, WeeksRankingsTxt, TheTopImg, ListImg, NickNameTxt, TotalGameDays, GetTheAmount, SetRankingItemUI)

@@ -33,9 +33,9 @@ engine::Routine ScoreServer::Read(std::string url, Fields fields, std::shared_pt
     if (request->error().empty() && request->responseCode() / 100 == 2)
         *reply = request->text();
     else
-        Modules::LogWarning("score server: " + request->url() + ": " +
-                            (request->error().empty() ? "HTTP " + std::to_string(request->responseCode())
-                                                      : request->error()));
+        Modules::LogWarning(
+            "score server: " + request->url() + ": " +
+            (request->error().empty() ? "HTTP " + std::to_string(request->responseCode()) : request->error()));
 }
 
 std::vector<ScoreServer::Line> ScoreServer::Rows(const std::string& reply) {

@@ -9,6 +9,10 @@
 #include "game/webservices/GameLinks.h"
 #include "game/webservices/GetJavaManager.h"
 
+SharePanel::SharePanel() {
+    HOTFIX_CTOR();
+}
+
 namespace {
 constexpr float kFingerDelay = 3;
 const char* const kSharing = "-1";

@@ -12,6 +12,7 @@
 class SharePanel : public engine::Component {
     PATCHABLE(SharePanel, engine::Component)
 public:
+    SharePanel();
     engine::Ref<engine::Text> _tipTxt;
     engine::Ref<engine::SceneObject> _wxBtnViewObj;
     engine::Ref<engine::SceneObject> _btnArticleTradeoutObj;

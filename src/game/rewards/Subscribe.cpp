@@ -17,6 +17,10 @@
 #include "game/webservices/GameLinks.h"
 #include "game/webservices/GetJavaManager.h"
 
+Subscribe::Subscribe() {
+    HOTFIX_CTOR();
+}
+
 namespace {
 constexpr float kPulseScale = 1.2f;
 constexpr float kPulseSeconds = 0.2f;

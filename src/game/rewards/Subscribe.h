@@ -14,6 +14,7 @@
 class Subscribe : public engine::Component {
     PATCHABLE(Subscribe, engine::Component)
 public:
+    Subscribe();
     enum Status { kNotReserved = 0, kReserved = 1, kOpen = 2 };
     // Videos a day that this panel counts.
     static constexpr int kDailyVideoCap = 30;

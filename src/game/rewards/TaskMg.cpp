@@ -14,6 +14,10 @@
 #include "game/webservices/GetJavaManager.h"
 #include "game/webservices/HbRecords.h"
 
+TaskMg::TaskMg() {
+    HOTFIX_CTOR();
+}
+
 namespace {
 constexpr float kRevealDelay = 1.5f;
 constexpr float kCountUpSeconds = 3;
@@ -49,6 +53,7 @@ void TaskMg::OnEnable() {
 }
 
 int TaskMg::SelectedHBId() const {
+    HOTFIX(SelectedHBId);
     return _selectedHBId;
 }
 

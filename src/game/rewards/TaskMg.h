@@ -13,6 +13,7 @@
 class TaskMg : public engine::Component {
     PATCHABLE(TaskMg, engine::Component)
 public:
+    TaskMg();
     // Rows shown at once on the first opening ever; the others follow after kRevealDelay.
     static constexpr int kFirstRevealRows = 7;
     static constexpr float kRowHeight = 220;

@@ -6,10 +6,15 @@
 #include "game/core/DatePassHelper.h"
 #include "game/core/Modules.h"
 #include "game/core/Util.h"
+#include "game/core/UtilRecords.h"
 #include "game/gameplay/PlayLinks.h"
 #include "game/rewards/RewardTexts.h"
 #include "game/webservices/GameLinks.h"
 #include "game/webservices/WebType.h"
+
+WorldHeroMgr::WorldHeroMgr() {
+    HOTFIX_CTOR();
+}
 
 namespace {
 constexpr float kCloseDelay = 0.5f;
@@ -92,8 +97,7 @@ void WorldHeroMgr::DealData(const std::vector<UserRank>& list) {
         row->gameObject().SetActive(true);
         row->SetData(rows[i], this);
     }
-    if (shownBefore >= static_cast<size_t>(kLongListRows))
-        _parentOld->transform().SetLocalPosition({0, kLongListY, 0});
+    if (shownBefore >= static_cast<size_t>(kLongListRows)) _parentOld->transform().SetLocalPosition({0, kLongListY, 0});
 }
 
 void WorldHeroMgr::ShowNowFriendTip(bool isOn) {

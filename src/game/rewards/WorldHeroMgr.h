@@ -18,6 +18,7 @@
 class WorldHeroMgr : public engine::Component {
     PATCHABLE(WorldHeroMgr, engine::Component)
 public:
+    WorldHeroMgr();
     // Where the list content starts once it holds a long list, for the list layout of the template.
     static constexpr float kLongListY = -3514.408f;
     static constexpr int kLongListRows = 7;
@@ -78,8 +79,8 @@ protected:
 
 DESCRIBE(WorldHeroMgr, _limitStartTime, _statusActivity, _parentOld, _parentThis, _thisRankingScroll, _OldRankScroll,
          _thisRankingToggle, _oldRankingToggle, _rankingTxt, _ingefralTxt, _rewardMoneyTxt, _startActivityObj,
-         _activityTxt, _actCountDownTxt, _bottomObj, _scorllBgBottomObj, _ruleDscPalObj, _friendTipsObj,
-         _friendTipsTxt, _topObj, _rowTemplate, _rootObj, _animator, _defaultHeadIcon, _actId, heroItems, _trans,
-         thisUserRanks, oldUserRanks, ReceiveData, SetSelfRank, DealFriendTip, TimeDeal, ShowActivity,
-         ClosePanel, Close, ResetPos, ShowNowFriendTip, ShowOldFriendTip, ShowScrool, SpawnRankItem, GetSprite,
-         AddSprite, DealData, OnEnable, OnDisable)
+         _activityTxt, _actCountDownTxt, _bottomObj, _scorllBgBottomObj, _ruleDscPalObj, _friendTipsObj, _friendTipsTxt,
+         _topObj, _rowTemplate, _rootObj, _animator, _defaultHeadIcon, _actId, heroItems, _trans, thisUserRanks,
+         oldUserRanks, ReceiveData, SetSelfRank, DealFriendTip, TimeDeal, ShowActivity, ClosePanel, Close, ResetPos,
+         ShowNowFriendTip, ShowOldFriendTip, ShowScrool, SpawnRankItem, GetSprite, AddSprite, DealData, OnEnable,
+         OnDisable)

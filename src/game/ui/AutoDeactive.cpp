@@ -1,6 +1,8 @@
 #include "game/ui/AutoDeactive.h"
 
 #include "engine/time/Timers.h"
+// Its neighbour DeactiveMe is described in its header only; this makes it known to templates.
+#include "game/ui/DeactiveMe.h"
 
 AutoDeactive::AutoDeactive() {
     HOTFIX_CTOR();

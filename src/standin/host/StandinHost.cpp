@@ -10,10 +10,10 @@
 
 #include "engine/graphics/Texture.h"
 #include "engine/scene/HostBridge.h"
-#include "engine/window/Input.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Time.h"
+#include "engine/window/Input.h"
 
 namespace standin {
 namespace {
@@ -280,7 +280,7 @@ void StandinHost::GivePicture(const std::filesystem::path& file) {
     }
     std::unique_ptr<engine::Texture> square = CropSquare(*picture);
     std::filesystem::path folder = s.options.stateFile.empty() ? std::filesystem::temp_directory_path()
-                                                                : s.options.stateFile.parent_path() / "picked";
+                                                               : s.options.stateFile.parent_path() / "picked";
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     std::filesystem::path out = folder / fmt::format("picture-{}.png", ++s.picked);

@@ -25,7 +25,6 @@ public:
         double interstitialSeconds = 2.0;
     };
 
-
     // What is being shown over the game, for the drawing hook and the placeholder's buttons.
     struct Placeholder {
         enum class Kind { None, RewardedVideo, Interstitial, BindDialog, PicturePicker };
