@@ -5,7 +5,7 @@
 #include "game/webservices/ReplyRecord.h"
 
 struct RankJson {
-    REPLY_RECORD(RankJson)
+    PLAIN_RECORD(RankJson)
     std::string nickname;
     float totalCash = 0;
     int days = 0;
