@@ -85,3 +85,5 @@ void AudioClip::RegisterMaker() {
 }
 
 }  // namespace engine
+
+DEFINE_DESCRIPTION(engine::AudioClip)

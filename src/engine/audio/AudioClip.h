@@ -35,4 +35,4 @@ public:
 
 }  // namespace engine
 
-DESCRIBE(engine::AudioClip, length)
+DESCRIBE_SHARED(engine::AudioClip, length)

@@ -57,3 +57,5 @@ void AudioSource::OnDisable() {
 }
 
 }  // namespace engine
+
+DEFINE_DESCRIPTION(engine::AudioSource)

@@ -32,4 +32,4 @@ private:
 
 }  // namespace engine
 
-DESCRIBE(engine::AudioSource, clip, volume, loop, playOnAwake, mute, Play, Stop, Pause, UnPause, isPlaying)
+DESCRIBE_SHARED(engine::AudioSource, clip, volume, loop, playOnAwake, mute, Play, Stop, Pause, UnPause, isPlaying)

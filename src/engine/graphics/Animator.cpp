@@ -367,3 +367,5 @@ void Animator::ApplyTrack(const AnimationTrack& track, Binding& b, float t) {
 }
 
 }  // namespace engine
+
+DEFINE_DESCRIPTION(engine::Animator)

@@ -67,5 +67,5 @@ private:
 
 }  // namespace engine
 
-DESCRIBE(engine::Animator, states, parameters, transitions, defaultState, speed, SetInteger, GetInteger, SetTrigger,
-         ResetTrigger, Play, PlayAt, currentStateName, IsInState, normalizedTime)
+DESCRIBE_SHARED(engine::Animator, states, parameters, transitions, defaultState, speed, SetInteger, GetInteger,
+                SetTrigger, ResetTrigger, Play, PlayAt, currentStateName, IsInState, normalizedTime)

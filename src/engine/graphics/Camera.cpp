@@ -70,3 +70,5 @@ Rect Camera::WorldView() const {
 }
 
 }  // namespace engine
+
+DEFINE_DESCRIPTION(engine::Camera)

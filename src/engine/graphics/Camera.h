@@ -46,5 +46,5 @@ private:
 
 }  // namespace engine
 
-DESCRIBE(engine::Camera, orthographicSize, backgroundColor, rect, depth, clearFlags, main, WorldToScreenPoint,
-         ScreenToWorldPoint, aspect)
+DESCRIBE_SHARED(engine::Camera, orthographicSize, backgroundColor, rect, depth, clearFlags, main, WorldToScreenPoint,
+                ScreenToWorldPoint, aspect)

@@ -92,3 +92,5 @@ void CameraShaker::Step(float dt) {
 }
 
 }  // namespace engine
+
+DEFINE_DESCRIPTION(engine::CameraShaker)

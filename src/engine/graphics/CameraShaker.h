@@ -41,4 +41,4 @@ private:
 
 }  // namespace engine
 
-DESCRIBE(engine::CameraShaker, positionInfluence, rotationInfluence, ShakeOnce, activeShakes, Main)
+DESCRIBE_SHARED(engine::CameraShaker, positionInfluence, rotationInfluence, ShakeOnce, activeShakes, Main)

@@ -85,3 +85,5 @@ FontFace* Font::Face(int pixelSize) {
 }
 
 }  // namespace engine
+
+DEFINE_DESCRIPTION(engine::Font)

@@ -37,4 +37,4 @@ private:
 
 }  // namespace engine
 
-DESCRIBE(engine::Font)
+DESCRIBE_SHARED(engine::Font)

@@ -197,3 +197,7 @@ void ParticleSystem::Draw(const DrawContext& ctx) {
 }
 
 }  // namespace engine
+
+DEFINE_DESCRIPTION(engine::ParticleBurst)
+DEFINE_DESCRIPTION(engine::GradientKey)
+DEFINE_DESCRIPTION(engine::ParticleSystem)

@@ -96,9 +96,9 @@ private:
 
 }  // namespace engine
 
-DESCRIBE(engine::ParticleBurst, time, count)
-DESCRIBE(engine::GradientKey, time, color)
-DESCRIBE(engine::ParticleSystem, duration, loop, playOnAwake, startLifetime, startSpeed, startSize, startRotation,
-         angularVelocity, startColor, gravityModifier, rateOverTime, bursts, shapeRadius, shapeAngle, maxParticles,
-         simulationSpace, colorOverLifetime, sizeOverLifetime, sprite, sortingLayerName, sortingOrder, Play, Stop,
-         Clear, Emit, isPlaying, isEmitting, particleCount)
+DESCRIBE_SHARED(engine::ParticleBurst, time, count)
+DESCRIBE_SHARED(engine::GradientKey, time, color)
+DESCRIBE_SHARED(engine::ParticleSystem, duration, loop, playOnAwake, startLifetime, startSpeed, startSize,
+                startRotation, angularVelocity, startColor, gravityModifier, rateOverTime, bursts, shapeRadius,
+                shapeAngle, maxParticles, simulationSpace, colorOverLifetime, sizeOverLifetime, sprite,
+                sortingLayerName, sortingOrder, Play, Stop, Clear, Emit, isPlaying, isEmitting, particleCount)

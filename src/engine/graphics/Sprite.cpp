@@ -19,3 +19,5 @@ Rect Sprite::UvRect() const {
 }
 
 }  // namespace engine
+
+DEFINE_DESCRIPTION(engine::Sprite)

@@ -34,4 +34,4 @@ public:
 
 }  // namespace engine
 
-DESCRIBE(engine::Sprite, texture, rect, pivot, pixelsPerUnit, border, WorldSize)
+DESCRIBE_SHARED(engine::Sprite, texture, rect, pivot, pixelsPerUnit, border, WorldSize)

@@ -86,3 +86,5 @@ void SpriteRenderer::Draw(const DrawContext& ctx) {
 }
 
 }  // namespace engine
+
+DEFINE_DESCRIPTION(engine::SpriteRenderer)

@@ -43,4 +43,4 @@ private:
 
 }  // namespace engine
 
-DESCRIBE(engine::SpriteRenderer, sprite, color, flipX, flipY, sortingLayerName, sortingOrder, isVisible, bounds)
+DESCRIBE_SHARED(engine::SpriteRenderer, sprite, color, flipX, flipY, sortingLayerName, sortingOrder, isVisible, bounds)

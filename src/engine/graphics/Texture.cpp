@@ -196,3 +196,5 @@ SDL_Texture* Texture::Native() {
 }
 
 }  // namespace engine
+
+DEFINE_DESCRIPTION(engine::Texture)

@@ -68,4 +68,4 @@ private:
 
 }  // namespace engine
 
-DESCRIBE(engine::Texture, bilinear, width, height, GetPixel, SetPixel, Apply, Fill)
+DESCRIBE_SHARED(engine::Texture, bilinear, width, height, GetPixel, SetPixel, Apply, Fill)

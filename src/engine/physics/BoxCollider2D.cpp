@@ -15,3 +15,5 @@ size_t BoxCollider2D::GeometryKey() const {
 }
 
 }  // namespace engine
+
+DEFINE_DESCRIPTION(engine::BoxCollider2D)

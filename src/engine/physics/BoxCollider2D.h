@@ -17,4 +17,4 @@ protected:
 
 }  // namespace engine
 
-DESCRIBE(engine::BoxCollider2D, size)
+DESCRIBE_SHARED(engine::BoxCollider2D, size)

@@ -11,3 +11,5 @@ size_t CircleCollider2D::GeometryKey() const {
 }
 
 }  // namespace engine
+
+DEFINE_DESCRIPTION(engine::CircleCollider2D)

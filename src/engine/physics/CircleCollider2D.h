@@ -17,4 +17,4 @@ protected:
 
 }  // namespace engine
 
-DESCRIBE(engine::CircleCollider2D, radius)
+DESCRIBE_SHARED(engine::CircleCollider2D, radius)

@@ -28,3 +28,5 @@ size_t Collider2D::Fold(size_t key, float value) {
 }
 
 }  // namespace engine
+
+DEFINE_DESCRIPTION(engine::Collider2D)

@@ -58,4 +58,4 @@ private:
 
 }  // namespace engine
 
-DESCRIBE(engine::Collider2D, isTrigger, offset, friction, bounciness, attachedRigidbody)
+DESCRIBE_SHARED(engine::Collider2D, isTrigger, offset, friction, bounciness, attachedRigidbody)

@@ -15,3 +15,5 @@ size_t EdgeCollider2D::GeometryKey() const {
 }
 
 }  // namespace engine
+
+DEFINE_DESCRIPTION(engine::EdgeCollider2D)

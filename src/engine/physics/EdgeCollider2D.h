@@ -18,4 +18,4 @@ protected:
 
 }  // namespace engine
 
-DESCRIBE(engine::EdgeCollider2D, points)
+DESCRIBE_SHARED(engine::EdgeCollider2D, points)

@@ -17,3 +17,5 @@ void HingeJoint2D::OnDisable() {
 }
 
 }  // namespace engine
+
+DEFINE_DESCRIPTION(engine::HingeJoint2D)

@@ -43,4 +43,4 @@ private:
 
 }  // namespace engine
 
-DESCRIBE(engine::HingeJoint2D, anchor, useMotor, motor)
+DESCRIBE_SHARED(engine::HingeJoint2D, anchor, useMotor, motor)

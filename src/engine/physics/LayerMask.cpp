@@ -42,3 +42,5 @@ int LayerMask::GetMask(const std::vector<std::string>& names) {
 }
 
 }  // namespace engine
+
+DEFINE_DESCRIPTION(engine::LayerMask)

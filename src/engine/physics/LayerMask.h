@@ -25,4 +25,4 @@ public:
 
 }  // namespace engine
 
-DESCRIBE(engine::LayerMask, SetLayerName, NameToLayer, LayerToName, GetMask)
+DESCRIBE_SHARED(engine::LayerMask, SetLayerName, NameToLayer, LayerToName, GetMask)

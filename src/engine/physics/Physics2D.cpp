@@ -47,3 +47,5 @@ void InstallPhysics() {
 }
 
 }  // namespace engine
+
+DEFINE_DESCRIPTION(engine::Physics2D)

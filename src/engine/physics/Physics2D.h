@@ -41,5 +41,5 @@ void InstallPhysics();
 
 }  // namespace engine
 
-DESCRIBE(engine::Physics2D, gravity, SetGravity, OverlapCircle, OverlapCircleAll, IgnoreLayerCollision,
-         GetIgnoreLayerCollision, BodyCount, StepCount)
+DESCRIBE_SHARED(engine::Physics2D, gravity, SetGravity, OverlapCircle, OverlapCircleAll, IgnoreLayerCollision,
+                GetIgnoreLayerCollision, BodyCount, StepCount)

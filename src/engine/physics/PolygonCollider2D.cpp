@@ -81,3 +81,5 @@ size_t PolygonCollider2D::GeometryKey() const {
 }
 
 }  // namespace engine
+
+DEFINE_DESCRIPTION(engine::PolygonCollider2D)

@@ -19,4 +19,4 @@ protected:
 
 }  // namespace engine
 
-DESCRIBE(engine::PolygonCollider2D, points)
+DESCRIBE_SHARED(engine::PolygonCollider2D, points)

@@ -88,3 +88,5 @@ void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
 }
 
 }  // namespace engine
+
+DEFINE_DESCRIPTION(engine::Rigidbody2D)

@@ -91,6 +91,6 @@ private:
 
 }  // namespace engine
 
-DESCRIBE(engine::Rigidbody2D, bodyType, mass, gravityScale, drag, angularDrag, constraints, collisionDetection,
-         velocity, SetVelocity, angularVelocity, SetAngularVelocity, position, rotation,
-         (AddForce, void(engine::Vec2, engine::ForceMode2D)), (AddTorque, void(float, engine::ForceMode2D)))
+DESCRIBE_SHARED(engine::Rigidbody2D, bodyType, mass, gravityScale, drag, angularDrag, constraints, collisionDetection,
+                velocity, SetVelocity, angularVelocity, SetAngularVelocity, position, rotation,
+                (AddForce, void(engine::Vec2, engine::ForceMode2D)), (AddTorque, void(float, engine::ForceMode2D)))

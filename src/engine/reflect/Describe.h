@@ -457,6 +457,17 @@ private:
             REFLECT_FOR_EACH(REFLECT_ADD_ENTRY, C, __VA_ARGS__)                                         \
         }                                                                                               \
     };
+// As DESCRIBE and DESCRIBE_UNREGISTERED, for a header that many files include: the description is
+// built only in the one source file that says DEFINE_DESCRIPTION(C), so that the other files that
+// include the header do not each compile it again.
+#define DESCRIBE_SHARED(C, ...)                                                       \
+    DESCRIBE_SHARED_UNREGISTERED(C, __VA_ARGS__)                                      \
+    [[maybe_unused]] static const bool REFLECT_CAT(reflectRegistered_, __COUNTER__) = \
+        ::engine::reflect::RegisterDescription<C>();
+#define DESCRIBE_SHARED_UNREGISTERED(C, ...) \
+    DESCRIBE_UNREGISTERED(C, __VA_ARGS__)    \
+    extern template const ::engine::reflect::ClassInfo& ::engine::reflect::InfoOf<C>();
+#define DEFINE_DESCRIPTION(C) template const ::engine::reflect::ClassInfo& ::engine::reflect::InfoOf<C>();
 #define REFLECT_TUPLE_WRAP(C, x) , std::make_tuple(::engine::reflect::MakeMember<C>(REFLECT_NAME(x), REFLECT_PTR(C, x)))
 
 namespace engine::reflect::detail {

@@ -19,3 +19,9 @@ Color Color::Lerp(const Color& a, const Color& b, float t) {
 }
 
 }  // namespace engine
+
+DEFINE_DESCRIPTION(glm::vec2)
+DEFINE_DESCRIPTION(glm::vec3)
+DEFINE_DESCRIPTION(glm::vec4)
+DEFINE_DESCRIPTION(engine::Color)
+DEFINE_DESCRIPTION(engine::Rect)

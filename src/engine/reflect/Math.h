@@ -25,8 +25,8 @@ struct Rect {
 
 }  // namespace engine
 
-DESCRIBE(glm::vec2, x, y)
-DESCRIBE(glm::vec3, x, y, z)
-DESCRIBE(glm::vec4, x, y, z, w)
-DESCRIBE(engine::Color, r, g, b, a)
-DESCRIBE(engine::Rect, x, y, width, height)
+DESCRIBE_SHARED(glm::vec2, x, y)
+DESCRIBE_SHARED(glm::vec3, x, y, z)
+DESCRIBE_SHARED(glm::vec4, x, y, z, w)
+DESCRIBE_SHARED(engine::Color, r, g, b, a)
+DESCRIBE_SHARED(engine::Rect, x, y, width, height)

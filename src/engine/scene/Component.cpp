@@ -91,3 +91,5 @@ void Component::RunDestroy() {
 }
 
 }  // namespace engine
+
+DEFINE_DESCRIPTION(engine::Component)

@@ -80,4 +80,4 @@ void Guarded(const char* where, const Object* who, const std::function<void()>& 
 
 }  // namespace engine
 
-DESCRIBE(engine::Component, enabled_)
+DESCRIBE_SHARED(engine::Component, enabled_)

@@ -63,3 +63,6 @@ bool CallByName(Object* target, std::string_view method, const std::vector<refle
 }
 
 }  // namespace engine
+
+DEFINE_DESCRIPTION(engine::PersistentCall)
+DEFINE_DESCRIPTION(engine::Event)

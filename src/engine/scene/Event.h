@@ -54,5 +54,5 @@ bool CallByName(Object* target, std::string_view method, const std::vector<refle
 
 }  // namespace engine
 
-DESCRIBE(engine::PersistentCall, target, method, argument)
-DESCRIBE(engine::Event, calls)
+DESCRIBE_SHARED(engine::PersistentCall, target, method, argument)
+DESCRIBE_SHARED(engine::Event, calls)

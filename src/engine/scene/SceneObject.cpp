@@ -150,3 +150,5 @@ void SceneObject::AdoptChild(std::unique_ptr<SceneObject> child, int index) {
 }
 
 }  // namespace engine
+
+DEFINE_DESCRIPTION(engine::SceneObject)

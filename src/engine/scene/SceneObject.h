@@ -114,4 +114,4 @@ private:
 
 }  // namespace engine
 
-DESCRIBE(engine::SceneObject, tag, layer, SetActive, activeSelf, activeInHierarchy)
+DESCRIBE_SHARED(engine::SceneObject, tag, layer, SetActive, activeSelf, activeInHierarchy)

@@ -232,3 +232,6 @@ void RectTransform::GetWorldCorners(Vec3 out[4]) const {
 }
 
 }  // namespace engine
+
+DEFINE_DESCRIPTION(engine::Transform)
+DEFINE_DESCRIPTION(engine::RectTransform)

@@ -97,8 +97,8 @@ private:
 
 }  // namespace engine
 
-DESCRIBE(engine::Transform, position_, euler_, scale_, SetParent, GetChild, childCount, SetSiblingIndex,
-         SetAsLastSibling, SetAsFirstSibling, GetSiblingIndex, SetLocalPosition, SetLocalScale, SetPosition, position,
-         localPosition, localScale, SetLocalEulerAngles, localEulerAngles)
-DESCRIBE(engine::RectTransform, anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition, rect,
-         SetSizeWithCurrentAnchors)
+DESCRIBE_SHARED(engine::Transform, position_, euler_, scale_, SetParent, GetChild, childCount, SetSiblingIndex,
+                SetAsLastSibling, SetAsFirstSibling, GetSiblingIndex, SetLocalPosition, SetLocalScale, SetPosition,
+                position, localPosition, localScale, SetLocalEulerAngles, localEulerAngles)
+DESCRIBE_SHARED(engine::RectTransform, anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition, rect,
+                SetSizeWithCurrentAnchors)

@@ -7,3 +7,5 @@ TextAsset::TextAsset(std::string name, std::vector<uint8_t> bytes) : bytes_(std:
 }
 
 }  // namespace engine::storage
+
+DEFINE_DESCRIPTION(engine::storage::TextAsset)

@@ -24,4 +24,4 @@ private:
 
 }  // namespace engine::storage
 
-DESCRIBE(engine::storage::TextAsset, text)
+DESCRIBE_SHARED(engine::storage::TextAsset, text)

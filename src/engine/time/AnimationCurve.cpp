@@ -38,3 +38,5 @@ int AnimationCurve::AddKey(float time, float value) {
 }
 
 }  // namespace engine
+
+DEFINE_DESCRIPTION(engine::AnimationCurve)

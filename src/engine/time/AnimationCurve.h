@@ -29,4 +29,4 @@ public:
 
 }  // namespace engine
 
-DESCRIBE(engine::AnimationCurve, keys, Evaluate, length, AddKey)
+DESCRIBE_SHARED(engine::AnimationCurve, keys, Evaluate, length, AddKey)

@@ -104,3 +104,5 @@ void Clock::UseSystemClock() {
 }
 
 }  // namespace engine
+
+DEFINE_DESCRIPTION(engine::Clock)

@@ -37,4 +37,4 @@ public:
 
 }  // namespace engine
 
-DESCRIBE(engine::Clock, UnixMilliseconds, Now, UtcNow, ToLocal, FromLocal, UtcOffsetSeconds)
+DESCRIBE_SHARED(engine::Clock, UnixMilliseconds, Now, UtcNow, ToLocal, FromLocal, UtcOffsetSeconds)

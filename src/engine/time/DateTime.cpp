@@ -61,3 +61,5 @@ int DateTime::DayOfWeek() const {
 }
 
 }  // namespace engine
+
+DEFINE_DESCRIPTION(engine::DateTime)

@@ -29,4 +29,4 @@ struct DateTime {
 
 }  // namespace engine
 
-DESCRIBE(engine::DateTime, year, month, day, hour, minute, second, millisecond, ToUnixMilliseconds, DayOfWeek)
+DESCRIBE_SHARED(engine::DateTime, year, month, day, hour, minute, second, millisecond, ToUnixMilliseconds, DayOfWeek)

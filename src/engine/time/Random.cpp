@@ -92,3 +92,5 @@ Vec2 Random::InsideUnitCircle() {
 }
 
 }  // namespace engine
+
+DEFINE_DESCRIPTION(engine::Random)

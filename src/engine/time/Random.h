@@ -28,4 +28,4 @@ public:
 
 }  // namespace engine
 
-DESCRIBE(engine::Random, InitState, RangeInt, RangeFloat, value, InsideUnitCircle)
+DESCRIBE_SHARED(engine::Random, InitState, RangeInt, RangeFloat, value, InsideUnitCircle)

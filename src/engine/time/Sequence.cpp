@@ -123,3 +123,5 @@ Sequence& Sequence::InsertCallback(float atTime, std::function<void()> callback)
 }
 
 }  // namespace engine
+
+DEFINE_DESCRIPTION(engine::Sequence)

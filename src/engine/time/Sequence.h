@@ -33,4 +33,4 @@ private:
 
 }  // namespace engine
 
-DESCRIBE(engine::Sequence, Append, Join, Insert, AppendInterval, AppendCallback, InsertCallback)
+DESCRIBE_SHARED(engine::Sequence, Append, Join, Insert, AppendInterval, AppendCallback, InsertCallback)

@@ -132,3 +132,5 @@ void InstallTimers() {
 }
 
 }  // namespace engine
+
+DEFINE_DESCRIPTION(engine::Timers)

@@ -36,4 +36,4 @@ void InstallTimers();
 
 }  // namespace engine
 
-DESCRIBE(engine::Timers, Invoke, InvokeRepeating, CancelInvoke, IsInvoking, PendingCount)
+DESCRIBE_SHARED(engine::Timers, Invoke, InvokeRepeating, CancelInvoke, IsInvoking, PendingCount)

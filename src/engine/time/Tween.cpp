@@ -285,3 +285,5 @@ int Tween::CompletedLoops() const {
 }
 
 }  // namespace engine
+
+DEFINE_DESCRIPTION(engine::Tween)

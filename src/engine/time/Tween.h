@@ -65,5 +65,5 @@ protected:
 
 }  // namespace engine
 
-DESCRIBE(engine::Tween, SetEase, SetDelay, SetLoops, SetUpdate, OnComplete, OnUpdate, OnStepComplete, Kill, Complete,
-         Pause, Play, IsActive, IsPlaying, Elapsed, Duration, CompletedLoops)
+DESCRIBE_SHARED(engine::Tween, SetEase, SetDelay, SetLoops, SetUpdate, OnComplete, OnUpdate, OnStepComplete, Kill,
+                Complete, Pause, Play, IsActive, IsPlaying, Elapsed, Duration, CompletedLoops)

@@ -182,3 +182,5 @@ int Tweens::RunningCount() {
 }
 
 }  // namespace engine
+
+DEFINE_DESCRIPTION(engine::Tweens)

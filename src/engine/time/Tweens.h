@@ -96,5 +96,5 @@ public:
 
 }  // namespace engine
 
-DESCRIBE(engine::Tweens, Value, Move, LocalMove, Scale, ScaleUniform, Rotate, LocalRotate, ColorTo, Fade, Fill, Delay,
-         Repeat, NewSequence, Kill, RunningCount)
+DESCRIBE_SHARED(engine::Tweens, Value, Move, LocalMove, Scale, ScaleUniform, Rotate, LocalRotate, ColorTo, Fade, Fill,
+                Delay, Repeat, NewSequence, Kill, RunningCount)

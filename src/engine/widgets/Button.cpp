@@ -8,3 +8,5 @@ void Button::OnPointerClick(PointerEventData&) {
 }
 
 }  // namespace engine
+
+DEFINE_DESCRIPTION(engine::Button)

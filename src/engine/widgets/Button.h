@@ -17,4 +17,4 @@ public:
 
 }  // namespace engine
 
-DESCRIBE(engine::Button, onClick)
+DESCRIBE_SHARED(engine::Button, onClick)

@@ -153,3 +153,5 @@ void Canvas::Draw(const DrawContext& ctx) {
 }
 
 }  // namespace engine
+
+DEFINE_DESCRIPTION(engine::Canvas)

@@ -53,5 +53,5 @@ protected:
 
 }  // namespace engine
 
-DESCRIBE(engine::Canvas, renderMode, worldCamera, planeDistance, sortingLayerName, sortingOrder, overrideSorting,
-         referenceResolution, isRootCanvas)
+DESCRIBE_SHARED(engine::Canvas, renderMode, worldCamera, planeDistance, sortingLayerName, sortingOrder, overrideSorting,
+                referenceResolution, isRootCanvas)

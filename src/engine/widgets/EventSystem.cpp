@@ -227,3 +227,5 @@ void EventSystem::Reset() {
 }
 
 }  // namespace engine
+
+DEFINE_DESCRIPTION(engine::EventSystem)

@@ -36,4 +36,4 @@ public:
 
 }  // namespace engine
 
-DESCRIBE(engine::EventSystem, currentSelectedGameObject, SetSelectedGameObject, IsPointerOverGameObject)
+DESCRIBE_SHARED(engine::EventSystem, currentSelectedGameObject, SetSelectedGameObject, IsPointerOverGameObject)

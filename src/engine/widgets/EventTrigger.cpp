@@ -17,3 +17,6 @@ void EventTrigger::Raise(int id) {
 }
 
 }  // namespace engine
+
+DEFINE_DESCRIPTION(engine::EventTriggerEntry)
+DEFINE_DESCRIPTION(engine::EventTrigger)

@@ -32,5 +32,5 @@ private:
 
 }  // namespace engine
 
-DESCRIBE(engine::EventTriggerEntry, eventID, callback)
-DESCRIBE(engine::EventTrigger, triggers)
+DESCRIBE_SHARED(engine::EventTriggerEntry, eventID, callback)
+DESCRIBE_SHARED(engine::EventTrigger, triggers)

@@ -58,3 +58,5 @@ void Graphic::Submit(const Affine2& toDevice, Vec2 offset, const Color* replace,
 }
 
 }  // namespace engine
+
+DEFINE_DESCRIPTION(engine::Graphic)

@@ -56,4 +56,4 @@ private:
 
 }  // namespace engine
 
-DESCRIBE(engine::Graphic, color, raycastTarget)
+DESCRIBE_SHARED(engine::Graphic, color, raycastTarget)

@@ -161,3 +161,5 @@ void Image::Filled_(UiMesh& mesh, const Rect& r, Rect uv, Color c) {
 }
 
 }  // namespace engine
+
+DEFINE_DESCRIPTION(engine::Image)

@@ -46,5 +46,5 @@ private:
 
 }  // namespace engine
 
-DESCRIBE(engine::Image, sprite, imageType, preserveAspect, fillCenter, fillMethod, fillOrigin, fillAmount,
-         fillClockwise, pixelsPerUnitMultiplier, SetNativeSize)
+DESCRIBE_SHARED(engine::Image, sprite, imageType, preserveAspect, fillCenter, fillMethod, fillOrigin, fillAmount,
+                fillClockwise, pixelsPerUnitMultiplier, SetNativeSize)

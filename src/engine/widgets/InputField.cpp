@@ -131,3 +131,5 @@ void InputField::StepAll(float dt) {
 }
 
 }  // namespace engine
+
+DEFINE_DESCRIPTION(engine::InputField)

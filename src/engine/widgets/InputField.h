@@ -50,5 +50,6 @@ private:
 
 }  // namespace engine
 
-DESCRIBE(engine::InputField, textComponent, placeholder, text, characterLimit, caretColor, caretBlinkRate,
-         onValueChanged, onEndEdit, SetText, SetTextWithoutNotify, isFocused, ActivateInputField, DeactivateInputField)
+DESCRIBE_SHARED(engine::InputField, textComponent, placeholder, text, characterLimit, caretColor, caretBlinkRate,
+                onValueChanged, onEndEdit, SetText, SetTextWithoutNotify, isFocused, ActivateInputField,
+                DeactivateInputField)

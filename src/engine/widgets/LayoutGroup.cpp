@@ -305,3 +305,6 @@ void GridLayoutGroup::SetLayout(int axis) {
 }
 
 }  // namespace engine
+
+DEFINE_DESCRIPTION(engine::RectOffset)
+DEFINE_DESCRIPTION(engine::LayoutGroup)

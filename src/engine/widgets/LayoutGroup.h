@@ -58,5 +58,5 @@ struct LayoutSizes {
 
 }  // namespace engine
 
-DESCRIBE(engine::RectOffset, left, right, top, bottom)
-DESCRIBE(engine::LayoutGroup, padding, childAlignment)
+DESCRIBE_SHARED(engine::RectOffset, left, right, top, bottom)
+DESCRIBE_SHARED(engine::LayoutGroup, padding, childAlignment)

@@ -20,3 +20,5 @@ void RawImage::Populate(UiMesh& mesh, float) {
 }
 
 }  // namespace engine
+
+DEFINE_DESCRIPTION(engine::RawImage)

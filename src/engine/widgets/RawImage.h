@@ -18,4 +18,4 @@ public:
 
 }  // namespace engine
 
-DESCRIBE(engine::RawImage, texture, uvRect, SetNativeSize)
+DESCRIBE_SHARED(engine::RawImage, texture, uvRect, SetNativeSize)

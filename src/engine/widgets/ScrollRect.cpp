@@ -243,3 +243,5 @@ void ScrollRect::SetVerticalNormalizedPosition(float y) {
 }
 
 }  // namespace engine
+
+DEFINE_DESCRIPTION(engine::ScrollRect)

@@ -70,7 +70,7 @@ private:
 
 }  // namespace engine
 
-DESCRIBE(engine::ScrollRect, content, viewport, horizontal, vertical, movementType, elasticity, inertia,
-         decelerationRate, scrollSensitivity, onValueChanged, StopMovement, normalizedPosition, SetNormalizedPosition,
-         verticalNormalizedPosition, SetVerticalNormalizedPosition, horizontalNormalizedPosition,
-         SetHorizontalNormalizedPosition)
+DESCRIBE_SHARED(engine::ScrollRect, content, viewport, horizontal, vertical, movementType, elasticity, inertia,
+                decelerationRate, scrollSensitivity, onValueChanged, StopMovement, normalizedPosition,
+                SetNormalizedPosition, verticalNormalizedPosition, SetVerticalNormalizedPosition,
+                horizontalNormalizedPosition, SetHorizontalNormalizedPosition)

@@ -112,3 +112,7 @@ void Selectable::StepAll(float dt) {
 }
 
 }  // namespace engine
+
+DEFINE_DESCRIPTION(engine::ColorBlock)
+DEFINE_DESCRIPTION(engine::SpriteState)
+DEFINE_DESCRIPTION(engine::Selectable)

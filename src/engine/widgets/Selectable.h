@@ -76,7 +76,8 @@ private:
 
 }  // namespace engine
 
-DESCRIBE(engine::ColorBlock, normalColor, highlightedColor, pressedColor, selectedColor, disabledColor, colorMultiplier,
-         fadeDuration)
-DESCRIBE(engine::SpriteState, highlightedSprite, pressedSprite, selectedSprite, disabledSprite)
-DESCRIBE(engine::Selectable, interactable, transition, targetGraphic, colors, spriteState, IsInteractable, IsPressed)
+DESCRIBE_SHARED(engine::ColorBlock, normalColor, highlightedColor, pressedColor, selectedColor, disabledColor,
+                colorMultiplier, fadeDuration)
+DESCRIBE_SHARED(engine::SpriteState, highlightedSprite, pressedSprite, selectedSprite, disabledSprite)
+DESCRIBE_SHARED(engine::Selectable, interactable, transition, targetGraphic, colors, spriteState, IsInteractable,
+                IsPressed)

@@ -119,3 +119,5 @@ void Slider::OnDrag(PointerEventData& e) {
 }
 
 }  // namespace engine
+
+DEFINE_DESCRIPTION(engine::Slider)

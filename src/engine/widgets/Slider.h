@@ -48,5 +48,5 @@ private:
 
 }  // namespace engine
 
-DESCRIBE(engine::Slider, fillRect, handleRect, direction, minValue, maxValue, wholeNumbers, value, onValueChanged,
-         SetValue, SetValueWithoutNotify, normalizedValue, SetNormalizedValue)
+DESCRIBE_SHARED(engine::Slider, fillRect, handleRect, direction, minValue, maxValue, wholeNumbers, value,
+                onValueChanged, SetValue, SetValueWithoutNotify, normalizedValue, SetNormalizedValue)

@@ -166,3 +166,5 @@ void Text::Populate(UiMesh& mesh, float pixelScale) {
 }
 
 }  // namespace engine
+
+DEFINE_DESCRIPTION(engine::Text)

@@ -94,6 +94,6 @@ private:
 
 }  // namespace engine
 
-DESCRIBE(engine::Text, text, font, fontSize, lineSpacing, richText, alignment, horizontalOverflow, verticalOverflow,
-         resizeTextForBestFit, resizeTextMinSize, resizeTextMaxSize, characterCount, lineCount, preferredWidth,
-         preferredHeight, fontSizeUsed)
+DESCRIBE_SHARED(engine::Text, text, font, fontSize, lineSpacing, richText, alignment, horizontalOverflow,
+                verticalOverflow, resizeTextForBestFit, resizeTextMinSize, resizeTextMaxSize, characterCount, lineCount,
+                preferredWidth, preferredHeight, fontSizeUsed)

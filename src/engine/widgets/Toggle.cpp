@@ -79,3 +79,5 @@ void Toggle::OnPointerClick(PointerEventData&) {
 }
 
 }  // namespace engine
+
+DEFINE_DESCRIPTION(engine::Toggle)

@@ -34,4 +34,4 @@ private:
 
 }  // namespace engine
 
-DESCRIBE(engine::Toggle, isOn, group, graphic, onValueChanged, SetIsOn, SetIsOnWithoutNotify)
+DESCRIBE_SHARED(engine::Toggle, isOn, group, graphic, onValueChanged, SetIsOn, SetIsOnWithoutNotify)

@@ -119,3 +119,5 @@ void Input::Reset() {
 }
 
 }  // namespace engine
+
+DEFINE_DESCRIPTION(engine::Input)

@@ -89,5 +89,5 @@ private:
 
 }  // namespace engine
 
-DESCRIBE(engine::Input, GetPointerDown, GetPointer, GetPointerUp, pointerPosition, pointerCanvasPosition,
-         mouseScrollDelta, GetBackKeyDown, inputString, InjectTap)
+DESCRIBE_SHARED(engine::Input, GetPointerDown, GetPointer, GetPointerUp, pointerPosition, pointerCanvasPosition,
+                mouseScrollDelta, GetBackKeyDown, inputString, InjectTap)

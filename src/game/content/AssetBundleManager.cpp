@@ -187,3 +187,5 @@ const std::string* AssetBundleManager::GetAssetBundleFullName(const std::string&
 }
 
 }  // namespace game::bundlekit
+
+DEFINE_DESCRIPTION(game::bundlekit::AssetBundleManager)

@@ -114,4 +114,4 @@ private:
 
 }  // namespace game::bundlekit
 
-DESCRIBE(game::bundlekit::AssetBundleManager, isCurrentLoading, RemoveAll, CheckUnusedBundle, enableLog)
+DESCRIBE_SHARED(game::bundlekit::AssetBundleManager, isCurrentLoading, RemoveAll, CheckUnusedBundle, enableLog)

@@ -24,3 +24,5 @@ void LuaControlExtensions::AddEventTrigger(engine::SceneObject* btn, const std::
     entry.callback.AddListener(std::move(action));
     trigger->triggers.push_back(std::move(entry));
 }
+
+DEFINE_DESCRIPTION(LuaControlExtensions)

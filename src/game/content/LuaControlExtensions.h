@@ -21,4 +21,4 @@ public:
     static void AddEventTrigger(engine::SceneObject* btn, const std::string& type, std::function<void()> action);
 };
 
-DESCRIBE(LuaControlExtensions, AddListener, AddEventTrigger)
+DESCRIBE_SHARED(LuaControlExtensions, AddListener, AddEventTrigger)

@@ -87,3 +87,5 @@ void LuaHost::SafeRun(const std::string& code, std::span<const engine::reflect::
 void LuaHost::OnUpdate() {
     if (hotfixEnv) hotfixEnv->Tick();
 }
+
+DEFINE_DESCRIPTION(LuaHost)

@@ -38,4 +38,4 @@ private:
     void SafeRun(const std::string& code, std::span<const engine::reflect::Value> args);
 };
 
-DESCRIBE(LuaHost, PUBLIC_KEY, HasGameStart, Fixing, StartGame, LoadScript, SafeDoString, IsLuaExit, FixFilePath)
+DESCRIBE_SHARED(LuaHost, PUBLIC_KEY, HasGameStart, Fixing, StartGame, LoadScript, SafeDoString, IsLuaExit, FixFilePath)

@@ -116,3 +116,5 @@ bool LuaScript::GetActive() {
 void LuaScript::setListenerByLua(std::function<void()> action) {
     if (action) OnListener = [action] { action(); };
 }
+
+DEFINE_DESCRIPTION(LuaScript)

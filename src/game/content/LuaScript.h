@@ -60,5 +60,5 @@ private:
     std::string ViewPath() const;
 };
 
-DESCRIBE(LuaScript, luaScript, uiView, OnListener, PUBLIC_KEY, SetItem, DoAction, SetActive, GetActive,
-         setListenerByLua, LoadLua)
+DESCRIBE_SHARED(LuaScript, luaScript, uiView, OnListener, PUBLIC_KEY, SetItem, DoAction, SetActive, GetActive,
+                setListenerByLua, LoadLua)

@@ -32,3 +32,5 @@ void OfflineBundleManager::InitComplete() {
 }
 
 }  // namespace game::bundlekit
+
+DEFINE_DESCRIPTION(game::bundlekit::OfflineBundleManager)

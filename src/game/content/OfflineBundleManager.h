@@ -20,4 +20,4 @@ private:
 
 }  // namespace game::bundlekit
 
-DESCRIBE(game::bundlekit::OfflineBundleManager)
+DESCRIBE_SHARED(game::bundlekit::OfflineBundleManager)

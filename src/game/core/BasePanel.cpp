@@ -21,3 +21,5 @@ void BasePanel::OnCreate() {
     FindChildrenControl<engine::ScrollRect>();
     FindChildrenControl<engine::Slider>();
 }
+
+DEFINE_DESCRIPTION(BasePanel)

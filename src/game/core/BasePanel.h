@@ -34,4 +34,4 @@ private:
     void FindChildrenControl();
 };
 
-DESCRIBE(BasePanel, ShowMe, HideMe)
+DESCRIBE_SHARED(BasePanel, ShowMe, HideMe)

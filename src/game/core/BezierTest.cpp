@@ -26,3 +26,5 @@ engine::Routine BezierTest::Move() {
         co_await wait;
     }
 }
+
+DEFINE_DESCRIPTION(BezierTest)

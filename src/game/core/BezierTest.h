@@ -22,4 +22,4 @@ public:
     void OnUpdate() override;
 };
 
-DESCRIBE(BezierTest, wayPoint, pointCount, linePointList, Init, Move)
+DESCRIBE_SHARED(BezierTest, wayPoint, pointCount, linePointList, Init, Move)

@@ -46,3 +46,5 @@ std::vector<engine::Vec3> BezierUtils::GetBeizerPointList(Vec3 startPoint, Vec3 
             BezierPoint(startPoint, controlPoint, endPoint, static_cast<float>(i) / static_cast<float>(segmentNum)));
     return out;
 }
+
+DEFINE_DESCRIPTION(BezierUtils)

@@ -22,4 +22,4 @@ public:
     static std::vector<Vec3> GetBeizerPointList(Vec3 startPoint, Vec3 controlPoint, Vec3 endPoint, int segmentNum);
 };
 
-DESCRIBE(BezierUtils)
+DESCRIBE_SHARED(BezierUtils)

@@ -130,3 +130,5 @@ engine::Routine DatePassHelper::CountDown(int start, int end, std::function<void
     }
     if (onFinish) onFinish();
 }
+
+DEFINE_DESCRIPTION(DatePassHelper)

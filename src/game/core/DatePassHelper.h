@@ -53,6 +53,6 @@ private:
     engine::Routine CountDown(int start, int end, std::function<void(int)> onUpdate, std::function<void()> onFinish);
 };
 
-DESCRIBE(DatePassHelper, getNowString, getDateStringFromPref, comparePrefWithNow, getDayPassed, getHourPassed,
-         getMinutePassed, getSecPassed, splitSecondToString, splitSecondToStringAct, splitSecondToStringSubscribe,
-         startCountDownSec, callCountDownSec)
+DESCRIBE_SHARED(DatePassHelper, getNowString, getDateStringFromPref, comparePrefWithNow, getDayPassed, getHourPassed,
+                getMinutePassed, getSecPassed, splitSecondToString, splitSecondToStringAct,
+                splitSecondToStringSubscribe, startCountDownSec, callCountDownSec)

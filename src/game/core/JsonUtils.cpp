@@ -35,3 +35,5 @@ int JsonUtils::TryGetValue(const Json& data, const std::string& key, int default
     if (!data.is_object() || !data.contains(key)) return defaultValue;
     return Util::GetInt(Util::GetString(data[key]));
 }
+
+DEFINE_DESCRIPTION(JsonUtils)

@@ -20,4 +20,4 @@ public:
     static int TryGetValue(const Json& data, const std::string& key, int defaultValue);
 };
 
-DESCRIBE(JsonUtils)
+DESCRIBE_SHARED(JsonUtils)

@@ -67,3 +67,5 @@ int LoadManager::GetRedVal(int id) {
     if (count < id || it == mRedDic.end()) Util::LogError(fmt::format("沒有找到該ID的數據: {0}", id));
     return it == mRedDic.end() ? 0 : it->second;
 }
+
+DEFINE_DESCRIPTION(LoadManager)

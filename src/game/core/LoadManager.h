@@ -40,4 +40,5 @@ public:
     static int GetRedVal(int id);
 };
 
-DESCRIBE(LoadManager, IsDown, mTips, mNewData, mErrData, Ready, Reload, GetTips, GetNewData, GetErrorData, GetRedVal)
+DESCRIBE_SHARED(LoadManager, IsDown, mTips, mNewData, mErrData, Ready, Reload, GetTips, GetNewData, GetErrorData,
+                GetRedVal)

@@ -23,3 +23,7 @@ DESCRIBE(Modules, _gameIsCanStart, _uc_token, channel, DEVICEBRAND, deviceId, mo
          linkGetScores, linkPostScore, linkPostAvatar, linkGetAvatar, SetScoreServer, CheckPlayWow, RewardVideo,
          RebornMe, UpdateListCocktailNow, DealAddSpr, CheckNewBadge, GetBadgeForLevel, CheckChristmas, CheckShowXSpeed,
          CheckShowInterAd, CheckShowVideoAd, ClickShareFB, CheckShowNewFruits)
+
+DEFINE_DESCRIPTION(IndexLevelFruits)
+DEFINE_DESCRIPTION(LevelBadge)
+DEFINE_DESCRIPTION(LevelCocktail)

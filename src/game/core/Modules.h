@@ -235,6 +235,6 @@ public:
     }
 };
 
-DESCRIBE(IndexLevelFruits, index, level, boxShow)
-DESCRIBE(LevelBadge, level, badge)
-DESCRIBE(LevelCocktail, level, listCocktail)
+DESCRIBE_SHARED(IndexLevelFruits, index, level, boxShow)
+DESCRIBE_SHARED(LevelBadge, level, badge)
+DESCRIBE_SHARED(LevelCocktail, level, listCocktail)

@@ -61,3 +61,5 @@ Poolable* ObjectPoolCtrl::CreateObject(const std::string& key, engine::SceneObje
     p.key = key;
     return &p;
 }
+
+DEFINE_DESCRIPTION(ObjectPoolCtrl)

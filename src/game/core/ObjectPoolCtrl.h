@@ -30,4 +30,4 @@ private:
     static inline engine::Ref<ObjectPoolCtrl> holder_;
 };
 
-DESCRIBE(ObjectPoolCtrl)
+DESCRIBE_SHARED(ObjectPoolCtrl)

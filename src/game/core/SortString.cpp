@@ -55,3 +55,5 @@ int SortString::CompStrDesc::Compare(const std::string& x, const std::string& y)
     if (!x.empty() && !y.empty() && x[0] == y[0]) return DefaultCompare(x, y);
     return -DefaultCompare(x, y);
 }
+
+DEFINE_DESCRIPTION(SortString)

@@ -24,4 +24,4 @@ public:
     };
 };
 
-DESCRIBE(SortString, DefaultCompare, gethas)
+DESCRIBE_SHARED(SortString, DefaultCompare, gethas)

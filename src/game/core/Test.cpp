@@ -66,3 +66,5 @@ void Test::ReleadeInstances() {
     for (const auto& copy : list) ObjectPoolCtrl::EngueueGobj(copy.Get());
     list.clear();
 }
+
+DEFINE_DESCRIPTION(Test)

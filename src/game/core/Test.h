@@ -44,4 +44,5 @@ protected:
     void OnStart() override;
 };
 
-DESCRIBE(Test, prefab, key, perNum, maxNUm, list, ReleadeInstances, Enqueue, Dequeue, FristScenes, sendScenes, OnGUI)
+DESCRIBE_SHARED(Test, prefab, key, perNum, maxNUm, list, ReleadeInstances, Enqueue, Dequeue, FristScenes, sendScenes,
+                OnGUI)

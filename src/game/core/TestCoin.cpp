@@ -5,3 +5,5 @@
 void TestCoin::OnCreate() {
     if (firstCoin > 0) engine::Settings::SetInt(kCoinsKey, firstCoin);
 }
+
+DEFINE_DESCRIPTION(TestCoin)

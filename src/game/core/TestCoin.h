@@ -13,4 +13,4 @@ protected:
     void OnCreate() override;
 };
 
-DESCRIBE(TestCoin, firstCoin)
+DESCRIBE_SHARED(TestCoin, firstCoin)

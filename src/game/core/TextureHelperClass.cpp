@@ -38,3 +38,5 @@ std::unique_ptr<engine::Texture> TextureHelperClass::ChangeFormat(const engine::
     made->Apply();
     return made;
 }
+
+DEFINE_DESCRIPTION(TextureHelperClass)

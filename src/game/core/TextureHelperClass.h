@@ -18,4 +18,4 @@ public:
     static engine::Color InFormat(engine::Color c, TextureFormat format);
 };
 
-DESCRIBE(TextureHelperClass, InFormat)
+DESCRIBE_SHARED(TextureHelperClass, InFormat)

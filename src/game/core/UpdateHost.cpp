@@ -23,3 +23,5 @@ void UpdateHost::OnUpdate() {
 void UpdateHost::OnStart() {
     gameObject().DontDestroyOnLoad();
 }
+
+DEFINE_DESCRIPTION(UpdateHost)

@@ -21,4 +21,4 @@ protected:
     void OnStart() override;
 };
 
-DESCRIBE(UpdateHost, OnUpdate)
+DESCRIBE_SHARED(UpdateHost, OnUpdate)

@@ -287,3 +287,5 @@ engine::Tween UtilGeometry::DoScale(engine::Transform* tran, float begValue, flo
     });
     return s;
 }
+
+DEFINE_DESCRIPTION(UtilGeometry)

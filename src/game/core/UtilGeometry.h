@@ -80,4 +80,5 @@ public:
     static inline engine::Font* font = nullptr;
 };
 
-DESCRIBE(UtilGeometry, RandomIndex, PosInRange, GetScreenHeight, GetScreenHeightOf, IsTouchUI, SetActive, Destroy)
+DESCRIBE_SHARED(UtilGeometry, RandomIndex, PosInRange, GetScreenHeight, GetScreenHeightOf, IsTouchUI, SetActive,
+                Destroy)

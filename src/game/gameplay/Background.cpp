@@ -3,3 +3,5 @@
 Background::Background() {
     HOTFIX_CTOR();
 }
+
+DEFINE_DESCRIPTION(Background)

@@ -12,4 +12,4 @@ public:
     engine::Ref<engine::Image> _circleBg;
 };
 
-DESCRIBE(Background, _circleBg)
+DESCRIBE_SHARED(Background, _circleBg)

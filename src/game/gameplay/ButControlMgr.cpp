@@ -303,3 +303,5 @@ void ButControlMgr::OnApplicationQuit() {
     HOTFIX(OnApplicationQuit);
     Modules::Log("关闭游戏");
 }
+
+DEFINE_DESCRIPTION(ButControlMgr)

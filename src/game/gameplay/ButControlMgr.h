@@ -53,7 +53,7 @@ private:
     void PlayCameraAudio();
 };
 
-DESCRIBE(ButControlMgr, _audioSources, _kinfeMissObj, _levelComp, gm, mixerScript, isGoHome, timeCount, interPerLevel,
-         firstInterAdLevel, durTime, GoGame, GoHomeClick, NextLevel, EnterGame, DealVictory, DealInterAdData, NoThanks,
-         KnifeMissNoThanks, HideOtherKinfe, DealShowPanel, ControlSreenAni, ShowWorldHeroPanel, OnApplicationQuit,
-         OnStart, PlayCameraAudio)
+DESCRIBE_SHARED(ButControlMgr, _audioSources, _kinfeMissObj, _levelComp, gm, mixerScript, isGoHome, timeCount,
+                interPerLevel, firstInterAdLevel, durTime, GoGame, GoHomeClick, NextLevel, EnterGame, DealVictory,
+                DealInterAdData, NoThanks, KnifeMissNoThanks, HideOtherKinfe, DealShowPanel, ControlSreenAni,
+                ShowWorldHeroPanel, OnApplicationQuit, OnStart, PlayCameraAudio)

@@ -389,3 +389,5 @@ void ButtonManager::CallJavaAuthor() {
 void ButtonManager::DailyRedPackageTip() {
     HOTFIX(DailyRedPackageTip);
 }
+
+DEFINE_DESCRIPTION(ButtonManager)

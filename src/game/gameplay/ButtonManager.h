@@ -80,10 +80,11 @@ private:
     engine::SceneObject* Ancestor(int generations) const;
 };
 
-DESCRIBE(ButtonManager, KnifeSel, rankManager, cost, knifeMenAct, isKnife, gm, OnUpdate, WatchVideo, ContinueBuyCoin,
-         ContinueBuyRed, NoThanks, Continue, NextLevel, WatchVideoGetCoin, WatchBanner, WatchFeed, KnifeSelect,
-         CheckBought, BuyKnife, UpdateRotateKnife, KnifeCustomize, KnifeCustomizeBack, CloseMe, CloseObject, RankClick,
-         ExitNo, ExitYes, QuitGame, OpenMyRedAndRankingPanel, AuthorView, CloseMyRedAndRankingPanel,
-         CloseLuckRedPackagePanel, GetLuckCashPreview, GetCashClick, PostRandomCashBonus, ShareFacebook, CoinClick,
-         Entrance, ClickGuestTheIdiom, ClickScratchCard, ClickPrizeWheel, ClickDeposit, ClickPause, ClickRedPackageBtn,
-         CallJavaAuthor, DailyRedPackageTip, OnCreate, OnEnable, Ancestor)
+DESCRIBE_SHARED(ButtonManager, KnifeSel, rankManager, cost, knifeMenAct, isKnife, gm, OnUpdate, WatchVideo,
+                ContinueBuyCoin, ContinueBuyRed, NoThanks, Continue, NextLevel, WatchVideoGetCoin, WatchBanner,
+                WatchFeed, KnifeSelect, CheckBought, BuyKnife, UpdateRotateKnife, KnifeCustomize, KnifeCustomizeBack,
+                CloseMe, CloseObject, RankClick, ExitNo, ExitYes, QuitGame, OpenMyRedAndRankingPanel, AuthorView,
+                CloseMyRedAndRankingPanel, CloseLuckRedPackagePanel, GetLuckCashPreview, GetCashClick,
+                PostRandomCashBonus, ShareFacebook, CoinClick, Entrance, ClickGuestTheIdiom, ClickScratchCard,
+                ClickPrizeWheel, ClickDeposit, ClickPause, ClickRedPackageBtn, CallJavaAuthor, DailyRedPackageTip,
+                OnCreate, OnEnable, Ancestor)

@@ -12,3 +12,5 @@ void ChangeBadge::ChangeMyBadge() {
     if (!image || index < 0 || index >= static_cast<int>(Modules::listLevelBadge.size())) return;
     image->sprite = Modules::listLevelBadge[static_cast<size_t>(index)].badge;
 }
+
+DEFINE_DESCRIPTION(ChangeBadge)

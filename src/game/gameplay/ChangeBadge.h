@@ -8,4 +8,4 @@ public:
     void ChangeMyBadge();
 };
 
-DESCRIBE(ChangeBadge, ChangeMyBadge)
+DESCRIBE_SHARED(ChangeBadge, ChangeMyBadge)

@@ -11,3 +11,5 @@ void CheckAudioInCam::OnUpdate() {
     bool visible = myRenderer && myRenderer->isVisible();
     if (myAudio->enabled() != visible) myAudio->SetEnabled(visible);
 }
+
+DEFINE_DESCRIPTION(CheckAudioInCam)

@@ -15,4 +15,4 @@ protected:
     void OnStart() override;
 };
 
-DESCRIBE(CheckAudioInCam, myAudio, myRenderer, OnUpdate)
+DESCRIBE_SHARED(CheckAudioInCam, myAudio, myRenderer, OnUpdate)

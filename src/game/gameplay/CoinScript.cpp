@@ -89,3 +89,5 @@ void CoinScript::OnTriggerEnter(engine::Component& other) {
         return;
     }
 }
+
+DEFINE_DESCRIPTION(CoinScript)

@@ -34,6 +34,6 @@ public:
     void OnTriggerEnter(engine::Component& other) override;
 };
 
-DESCRIBE(CoinScript, CoinSound, containKnife, boxBuyKnife, checkBuyKnife, CoinNumber, CoinText, TipText, addIcon,
-         CoinUpdate, GetUserCoinPassivity, cointest, DisableClick, EnableClick, GetUserCoinInitiative,
-         GetCoinNumForHost)
+DESCRIBE_SHARED(CoinScript, CoinSound, containKnife, boxBuyKnife, checkBuyKnife, CoinNumber, CoinText, TipText, addIcon,
+                CoinUpdate, GetUserCoinPassivity, cointest, DisableClick, EnableClick, GetUserCoinInitiative,
+                GetCoinNumForHost)

@@ -82,3 +82,5 @@ const Data* Data::OfGame() {
 void Data::Use(std::shared_ptr<const Data> table) {
     Installed() = std::move(table);
 }
+
+DEFINE_DESCRIPTION(Data)

@@ -31,4 +31,4 @@ public:
     static void Use(std::shared_ptr<const Data> table);
 };
 
-DESCRIBE(Data, fruitDatas, Row, RowOfLevel)
+DESCRIBE_SHARED(Data, fruitDatas, Row, RowOfLevel)

@@ -222,3 +222,5 @@ uint32_t ExcelRead::ToUnsigned(const std::string& cell) {
     }
     return static_cast<uint32_t>(value);
 }
+
+DEFINE_DESCRIPTION(ExcelRead)

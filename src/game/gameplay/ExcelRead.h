@@ -31,4 +31,4 @@ public:
     static uint32_t ToUnsigned(const std::string& cell);
 };
 
-DESCRIBE(ExcelRead, IsEmptyRow, ToUnsigned)
+DESCRIBE_SHARED(ExcelRead, IsEmptyRow, ToUnsigned)

@@ -251,3 +251,5 @@ void FruitBlastScript::DealRedBoom(KnifeScript* knife) {
         GameLinks::ShowPanel(LinkedPanelType::JinDuHBPanel, true);
     });
 }
+
+DEFINE_DESCRIPTION(FruitBlastScript)

@@ -77,6 +77,6 @@ private:
     void Explosion();
 };
 
-DESCRIBE(FruitBlastScript, mSplash, mRightBody, mLeftBody, mScore, mScoreTxt, xScore, mot, animationCurves, useCurves,
-         indexCurves, dauCurves, timeCurves, speedCurves, typeSpin, timeCountRedBoom, searchRadius, CutFruit, DealBoom,
-         DealGuideBoom, SearchNearUnit, DealOtherBoom, DealRedBoomDelay, DealRedBoom)
+DESCRIBE_SHARED(FruitBlastScript, mSplash, mRightBody, mLeftBody, mScore, mScoreTxt, xScore, mot, animationCurves,
+                useCurves, indexCurves, dauCurves, timeCurves, speedCurves, typeSpin, timeCountRedBoom, searchRadius,
+                CutFruit, DealBoom, DealGuideBoom, SearchNearUnit, DealOtherBoom, DealRedBoomDelay, DealRedBoom)

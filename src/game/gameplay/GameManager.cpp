@@ -501,3 +501,5 @@ engine::Routine GameManager::LoadImg(std::string url, engine::Ref<engine::Image>
 }
 
 }  // namespace Fruit
+
+DEFINE_DESCRIPTION(Fruit::GameManager)

@@ -115,3 +115,5 @@ void KnifeManager::CheckRotate(engine::SceneObject* knife, std::vector<int> code
     HOTFIX(CheckRotate, knife, codes, rotaVec);
     if (knife) knife->transform().SetLocalEulerAngles(rotaVec);
 }
+
+DEFINE_DESCRIPTION(KnifeManager)

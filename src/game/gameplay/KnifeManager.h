@@ -56,7 +56,8 @@ protected:
     void OnCreate() override;
 };
 
-DESCRIBE(KnifeManager, knifeList, kinfeCount, isCanPlay, audioThrow, audioThrowDefault, failedKinfeCount, btnThreeObj,
-         knifeObjZero, knifeObjOne, knifeObjTwo, knifePanelObj, Circle, OnCreate, IsCanPlay, SetIsCanPlay, DealObj,
-         SearchKnife, DealFruit, OtherDealFuit, SpawnKnife, Inst, CheckRotate, ControlTwoKnife, RecordCount,
-         ShowKinfePanel, ThreeKnifePanelShow, AddKnife, DealName, DoAddKnife, ShowOtherKnife)
+DESCRIBE_SHARED(KnifeManager, knifeList, kinfeCount, isCanPlay, audioThrow, audioThrowDefault, failedKinfeCount,
+                btnThreeObj, knifeObjZero, knifeObjOne, knifeObjTwo, knifePanelObj, Circle, OnCreate, IsCanPlay,
+                SetIsCanPlay, DealObj, SearchKnife, DealFruit, OtherDealFuit, SpawnKnife, Inst, CheckRotate,
+                ControlTwoKnife, RecordCount, ShowKinfePanel, ThreeKnifePanelShow, AddKnife, DealName, DoAddKnife,
+                ShowOtherKnife)

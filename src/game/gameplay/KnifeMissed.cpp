@@ -59,3 +59,5 @@ void KnifeMissed::ClickAgain() {
 void KnifeMissed::ClickWatchVideo() {
     HOTFIX(ClickWatchVideo);
 }
+
+DEFINE_DESCRIPTION(KnifeMissed)

@@ -30,5 +30,5 @@ protected:
     void OnDisable() override;
 };
 
-DESCRIBE(KnifeMissed, _backGroupObj, _fillAniImg, fillAniTweener, _fillAmount, OnUpdate, ShowNativeAd, ShowAgainObj,
-         ClickAgain, ClickWatchVideo, OnEnable, OnDisable)
+DESCRIBE_SHARED(KnifeMissed, _backGroupObj, _fillAniImg, fillAniTweener, _fillAmount, OnUpdate, ShowNativeAd,
+                ShowAgainObj, ClickAgain, ClickWatchVideo, OnEnable, OnDisable)

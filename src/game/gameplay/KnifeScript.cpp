@@ -360,3 +360,5 @@ void KnifeScript::RaiseCutFruit(engine::Transform* target) {
     auto listeners = cutFruit_.load();
     for (const Listener& l : *listeners) l.call(target);
 }
+
+DEFINE_DESCRIPTION(KnifeScript)

@@ -100,8 +100,9 @@ private:
     std::atomic<int> nextListener_{1};
 };
 
-DESCRIBE(KnifeScript, FruitsDes, BoomsDes, clicked, Splash, Circle, Vignette, Knifes, Playable, cantPlay,
-         codeKnifeRotate, audioThrow, throwSource, audioThrowDefault, mRenderer, mAudioSourc, mRigidbody,
-         listAudioThrow, listAudioIdle, dirVec, rotaVec, posVec, canSlash, gm, mainCamAnim, mMixer, timeCount, canCheck,
-         OnUpdate, OnTriggerEnter, Inst, KnifeSpriteChange, CheckRotate, DealFruit, DealRedBoom, HandleOver,
-         SetGameOver, gameOv, ShowKnifeMissPanel, CallRewardVideo, Show, add_cutFruit, remove_cutFruit, RaiseCutFruit)
+DESCRIBE_SHARED(KnifeScript, FruitsDes, BoomsDes, clicked, Splash, Circle, Vignette, Knifes, Playable, cantPlay,
+                codeKnifeRotate, audioThrow, throwSource, audioThrowDefault, mRenderer, mAudioSourc, mRigidbody,
+                listAudioThrow, listAudioIdle, dirVec, rotaVec, posVec, canSlash, gm, mainCamAnim, mMixer, timeCount,
+                canCheck, OnUpdate, OnTriggerEnter, Inst, KnifeSpriteChange, CheckRotate, DealFruit, DealRedBoom,
+                HandleOver, SetGameOver, gameOv, ShowKnifeMissPanel, CallRewardVideo, Show, add_cutFruit,
+                remove_cutFruit, RaiseCutFruit)

@@ -73,3 +73,5 @@ void KnifeSel::OnEnable() {
 void KnifeSel::OnDisable() {
     Selected(false);
 }
+
+DEFINE_DESCRIPTION(KnifeSel)

@@ -30,4 +30,4 @@ protected:
     void OnDisable() override;
 };
 
-DESCRIBE(KnifeSel, _selectedImg, Check, Selected)
+DESCRIBE_SHARED(KnifeSel, _selectedImg, Check, Selected)

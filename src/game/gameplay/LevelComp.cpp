@@ -78,3 +78,5 @@ void LevelComp::OnDisable() {
     host.NativeAdCache();
     Modules::isVictory = false;
 }
+
+DEFINE_DESCRIPTION(LevelComp)

@@ -34,5 +34,5 @@ protected:
     void OnDisable() override;
 };
 
-DESCRIBE(LevelComp, _nowLevel, _nextLevel, _scoreTxt, _backGroupObj, _maxCutTxt, _fruitCountTxt, _levelTipTxt,
-         _levelGuideObj, OnEnable, OnDisable, NativeAdShow, ShowBackTxtBtn, ClickNextLevel, ClickGoHome)
+DESCRIBE_SHARED(LevelComp, _nowLevel, _nextLevel, _scoreTxt, _backGroupObj, _maxCutTxt, _fruitCountTxt, _levelTipTxt,
+                _levelGuideObj, OnEnable, OnDisable, NativeAdShow, ShowBackTxtBtn, ClickNextLevel, ClickGoHome)

@@ -29,3 +29,5 @@ void LifeController::ReductLife(int numReduct) {
 bool LifeController::CheckGameOver() const {
     return indexNow >= transform().childCount();
 }
+
+DEFINE_DESCRIPTION(LifeController)

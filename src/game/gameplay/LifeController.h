@@ -19,4 +19,4 @@ public:
     bool CheckGameOver() const;
 };
 
-DESCRIBE(LifeController, maxLife, indexNow, ResetLife, ReductLife, CheckGameOver)
+DESCRIBE_SHARED(LifeController, maxLife, indexNow, ResetLife, ReductLife, CheckGameOver)

@@ -244,3 +244,5 @@ void MixerScript::DesFruitCon() {
     if (transform().childCount() > 0)
         for (engine::Transform* slot : transform().GetChild(0)->Children()) slot->gameObject().SetActive(false);
 }
+
+DEFINE_DESCRIPTION(MixerScript)

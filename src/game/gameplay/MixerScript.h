@@ -38,5 +38,5 @@ protected:
     void OnStart() override;
 };
 
-DESCRIBE(MixerScript, FruitCount, gm, _guideFruitObj, indexOldShape, model, randomFruit, fruitType, _circle, OnStart,
-         InsFruitCon, DesFruitCon, ResetCup, FruitDesIns, ShowLeveComp, OnTriggerEnter)
+DESCRIBE_SHARED(MixerScript, FruitCount, gm, _guideFruitObj, indexOldShape, model, randomFruit, fruitType, _circle,
+                OnStart, InsFruitCon, DesFruitCon, ResetCup, FruitDesIns, ShowLeveComp, OnTriggerEnter)

@@ -5,3 +5,5 @@
 void PlayAudio::CallPlayAudio() {
     PlayScreen::PlayAudioOf(myAudio.Get());
 }
+
+DEFINE_DESCRIPTION(PlayAudio)

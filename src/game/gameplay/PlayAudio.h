@@ -10,4 +10,4 @@ public:
     void CallPlayAudio();
 };
 
-DESCRIBE(PlayAudio, myAudio, CallPlayAudio)
+DESCRIBE_SHARED(PlayAudio, myAudio, CallPlayAudio)

@@ -13,3 +13,5 @@ void PlayListAudio::PlayAudioGoes() {
 void PlayListAudio::PlayAudioDone() {
     RandomClip::Play(*this, audioDone);
 }
+
+DEFINE_DESCRIPTION(PlayListAudio)

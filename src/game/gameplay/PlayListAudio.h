@@ -17,4 +17,4 @@ public:
     void PlayAudioDone();
 };
 
-DESCRIBE(PlayListAudio, audioCreate, audioGoes, audioDone, PlayAudioCreate, PlayAudioGoes, PlayAudioDone)
+DESCRIBE_SHARED(PlayListAudio, audioCreate, audioGoes, audioDone, PlayAudioCreate, PlayAudioGoes, PlayAudioDone)

@@ -7,3 +7,5 @@ void RandomCocktail::OnEnable() {
     myImage->sprite =
         listCocktail[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(listCocktail.size())))];
 }
+
+DEFINE_DESCRIPTION(RandomCocktail)

@@ -15,4 +15,4 @@ protected:
     void OnEnable() override;
 };
 
-DESCRIBE(RandomCocktail, listCocktail, myImage)
+DESCRIBE_SHARED(RandomCocktail, listCocktail, myImage)

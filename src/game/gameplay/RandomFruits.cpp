@@ -136,3 +136,5 @@ void RandomFruits::CreateFruits() {
 void RandomFruits::GetFruitCount() {
     HOTFIX(GetFruitCount);
 }
+
+DEFINE_DESCRIPTION(RandomFruits)

@@ -36,5 +36,5 @@ protected:
     void OnStart() override;
 };
 
-DESCRIBE(RandomFruits, indexFruits, haveBoom, isNew, levelNow, dataLevel, data, pointCount, OnStart, RandomBoom,
-         (CreateObj, void(int, int)), (CreateObj, void(int)), CreateBooms, CreateFruits, GetFruitCount)
+DESCRIBE_SHARED(RandomFruits, indexFruits, haveBoom, isNew, levelNow, dataLevel, data, pointCount, OnStart, RandomBoom,
+                (CreateObj, void(int, int)), (CreateObj, void(int)), CreateBooms, CreateFruits, GetFruitCount)

@@ -5,3 +5,5 @@
 void RandomWowAudio::CallPlay() {
     RandomClip::Play(*this, listAudioWow);
 }
+
+DEFINE_DESCRIPTION(RandomWowAudio)

@@ -13,4 +13,4 @@ public:
     void CallPlay();
 };
 
-DESCRIBE(RandomWowAudio, listAudioWow, CallPlay)
+DESCRIBE_SHARED(RandomWowAudio, listAudioWow, CallPlay)

@@ -10,3 +10,5 @@ void Rotate::OnUpdate() {
     angles_.y += engine::Time::deltaTime() * kDegreesPerSecond;
     transform().SetLocalEulerAngles(angles_);
 }
+
+DEFINE_DESCRIPTION(Rotate)

@@ -17,4 +17,4 @@ private:
     engine::Vec3 angles_{0, 0, 0};
 };
 
-DESCRIBE(Rotate, OnUpdate)
+DESCRIBE_SHARED(Rotate, OnUpdate)

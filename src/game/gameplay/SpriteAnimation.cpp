@@ -53,3 +53,5 @@ void SpriteAnimation::OnUpdate() {
     if (mImage) mImage->gameObject().SetActive(false);
     if (mAction) mAction();
 }
+
+DEFINE_DESCRIPTION(SpriteAnimation)

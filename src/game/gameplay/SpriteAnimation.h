@@ -35,5 +35,5 @@ private:
     void ShowFrame(int index);
 };
 
-DESCRIBE(SpriteAnimation, mFPS, mLoop, mSnap, mImage, mSprites, mActive, mDelta, mCount, mCur, mAction, Play,
-         ResetImage, OnUpdate, OnStart, ShowFrame)
+DESCRIBE_SHARED(SpriteAnimation, mFPS, mLoop, mSnap, mImage, mSprites, mActive, mDelta, mCount, mCur, mAction, Play,
+                ResetImage, OnUpdate, OnStart, ShowFrame)

@@ -21,3 +21,5 @@ void ThreeKnifePanel::CloseThreeKnifePanel() {
                     {kInterstitialRule, "SkillCloseCount", engine::BuildSettings::Get("ad-skill")});
     if (KnifeManager::Instance) KnifeManager::Instance->ShowKinfePanel(false);
 }
+
+DEFINE_DESCRIPTION(ThreeKnifePanel)

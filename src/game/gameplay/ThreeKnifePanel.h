@@ -14,4 +14,4 @@ public:
     void CloseThreeKnifePanel();
 };
 
-DESCRIBE(ThreeKnifePanel, AddKnifeClick, CloseThreeKnifePanel)
+DESCRIBE_SHARED(ThreeKnifePanel, AddKnifeClick, CloseThreeKnifePanel)

@@ -59,3 +59,5 @@ void TimerController::OnUpdate() {
 void TimerController::CallRewardVideo() {
     if (auto* ad = engine::Scene::Current().FindObjectOfType<AdController>()) ad->showRewardVideo();
 }
+
+DEFINE_DESCRIPTION(TimerController)

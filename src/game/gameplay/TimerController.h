@@ -29,5 +29,5 @@ private:
     void ShowBar();
 };
 
-DESCRIBE(TimerController, timeProcess, timeMax, timePlayAudio, timeRun, timeStart, playAudio, timePause, CallStart,
-         StopProcess, CallRewardVideo)
+DESCRIBE_SHARED(TimerController, timeProcess, timeMax, timePlayAudio, timeRun, timeStart, playAudio, timePause,
+                CallStart, StopProcess, CallRewardVideo)

@@ -27,3 +27,5 @@ void TossController::TossFruits() {
     if (auto* toss = point.GetComponent<engine::Animator>()) toss->SetEnabled(true);
     engine::Timers::Invoke(this, "TossFruits", timeCheck);
 }
+
+DEFINE_DESCRIPTION(TossController)

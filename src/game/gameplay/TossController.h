@@ -19,4 +19,4 @@ protected:
     void OnStart() override;
 };
 
-DESCRIBE(TossController, timeStart, timeCheck, indexCanToss, TossFruits)
+DESCRIBE_SHARED(TossController, timeStart, timeCheck, indexCanToss, TossFruits)

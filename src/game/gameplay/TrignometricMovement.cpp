@@ -15,3 +15,5 @@ void TrignometricMovement::OnUpdate() {
                                                 std::sin(t * MovementFrequency.z) * Distance.z);
     transform().SetLocalPosition(Moveposition);
 }
+
+DEFINE_DESCRIPTION(TrignometricMovement)

@@ -19,4 +19,4 @@ protected:
     void OnStart() override;
 };
 
-DESCRIBE(TrignometricMovement, Distance, MovementFrequency, Moveposition, startPosition, circular)
+DESCRIBE_SHARED(TrignometricMovement, Distance, MovementFrequency, Moveposition, startPosition, circular)

@@ -82,3 +82,5 @@ const WeaponDataScriptable* WeaponDataScriptable::OfGame() {
 void WeaponDataScriptable::Use(std::shared_ptr<const WeaponDataScriptable> table) {
     Installed() = std::move(table);
 }
+
+DEFINE_DESCRIPTION(WeaponDataScriptable)

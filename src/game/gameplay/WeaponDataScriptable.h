@@ -22,4 +22,4 @@ public:
     static void Use(std::shared_ptr<const WeaponDataScriptable> table);
 };
 
-DESCRIBE(WeaponDataScriptable, weaponDatas)
+DESCRIBE_SHARED(WeaponDataScriptable, weaponDatas)

@@ -230,3 +230,5 @@ void WeaponManager::DealAllWeapon() {
         EveryKnifeChangesItsSprite();
     }
 }
+
+DEFINE_DESCRIPTION(WeaponManager)

@@ -54,6 +54,6 @@ private:
     int StateOfSelected() const;
 };
 
-DESCRIBE(WeaponManager, _selectedImg, _btnCop, _btnTxt, _btnCopImg, _countTipsTxt, _listSprs, _knifeParentTrans,
-         _status, _weaponTrans, _knifeGetPanelObj, ControlBtn, SetWeaponTrans, DealSelected, UseKnife, ClosePanel,
-         DealAllWeapon, OnCreate, OnEnable, OnDisable, TrialGranted, StateOfSelected)
+DESCRIBE_SHARED(WeaponManager, _selectedImg, _btnCop, _btnTxt, _btnCopImg, _countTipsTxt, _listSprs, _knifeParentTrans,
+                _status, _weaponTrans, _knifeGetPanelObj, ControlBtn, SetWeaponTrans, DealSelected, UseKnife,
+                ClosePanel, DealAllWeapon, OnCreate, OnEnable, OnDisable, TrialGranted, StateOfSelected)

@@ -33,3 +33,5 @@ void XSpeedController::OnUpdate() {
     }
     if (process) process->fillAmount = timeShow > 0 ? runProcess / timeShow : 0;
 }
+
+DEFINE_DESCRIPTION(XSpeedController)

@@ -25,4 +25,4 @@ private:
     void PlayOwn(const char* state);
 };
 
-DESCRIBE(XSpeedController, timeShow, process, myAni, runProcess, startRun, CallWatchAd, CallStart, OnUpdate)
+DESCRIBE_SHARED(XSpeedController, timeShow, process, myAni, runProcess, startRun, CallWatchAd, CallStart, OnUpdate)

@@ -10,3 +10,5 @@ void ActStartView::BtnKnowClick() {
 void ActStartView::CloseBtnClick() {
     GameLinks::ShowPanel(LinkedPanelType::ActStartView, false);
 }
+
+DEFINE_DESCRIPTION(ActStartView)

@@ -9,4 +9,4 @@ public:
     void CloseBtnClick();
 };
 
-DESCRIBE(ActStartView, BtnKnowClick, CloseBtnClick)
+DESCRIBE_SHARED(ActStartView, BtnKnowClick, CloseBtnClick)

@@ -183,3 +183,5 @@ void AtListPanel::ClickClosePanel() {
     GetJavaManager::GetInstance().NativeAdCache();
     if (DataManager::Instance) DataManager::Instance->SetItemRandm(0);
 }
+
+DEFINE_DESCRIPTION(AtListPanel)

@@ -123,3 +123,5 @@ std::unique_ptr<engine::Texture> AvatarChoose::Resize(const engine::Texture& sou
     scaled->Apply();
     return scaled;
 }
+
+DEFINE_DESCRIPTION(AvatarChoose)

@@ -36,4 +36,4 @@ private:
     void Cancel();
 };
 
-DESCRIBE(AvatarChoose, typeAvatar, indexAvatar, ButAvatarClick, LoadImage, Resize, OnEnable, OnDisable)
+DESCRIBE_SHARED(AvatarChoose, typeAvatar, indexAvatar, ButAvatarClick, LoadImage, Resize, OnEnable, OnDisable)

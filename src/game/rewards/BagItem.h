@@ -15,5 +15,5 @@ public:
     void InitInfo(Item info) override;
 };
 
-DESCRIBE(Item, id, num)
-DESCRIBE(BagItem, InitInfo)
+DESCRIBE_SHARED(Item, id, num)
+DESCRIBE_SHARED(BagItem, InitInfo)

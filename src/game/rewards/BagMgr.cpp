@@ -6,3 +6,5 @@ void BagMgr::setItems(std::vector<UserRank> list, WorldHeroMgr* panel) {
     *items = std::move(list);
     _worldHeroMgr = panel;
 }
+
+DEFINE_DESCRIPTION(BagMgr)

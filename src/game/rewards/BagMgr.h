@@ -17,4 +17,4 @@ public:
     void setItems(std::vector<UserRank> list, WorldHeroMgr* panel);
 };
 
-DESCRIBE(BagMgr, _worldHeroMgr, setItems)
+DESCRIBE_SHARED(BagMgr, _worldHeroMgr, setItems)

@@ -17,3 +17,5 @@ void BagPanel::OnEnable() {
 void BagPanel::OnUpdate() {
     sv.CheckShowOrHide();
 }
+
+DEFINE_DESCRIPTION(BagPanel)

@@ -23,4 +23,4 @@ private:
     CustomSV<UserRank, HeroItemTest> sv;
 };
 
-DESCRIBE(BagPanel, content, OnCreate, OnEnable, OnUpdate)
+DESCRIBE_SHARED(BagPanel, content, OnCreate, OnEnable, OnUpdate)

@@ -44,3 +44,5 @@ void DayItem::Look(const std::string& suffix, bool marked) {
     if (_sign_gz_mask) _sign_gz_mask->SetActive(marked);
     if (_GetTip) _GetTip->SetActive(marked);
 }
+
+DEFINE_DESCRIPTION(DayItem)

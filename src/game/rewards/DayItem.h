@@ -35,4 +35,5 @@ private:
     void Look(const std::string& suffix, bool marked);
 };
 
-DESCRIBE(DayItem, _dayNum, _moneyNumTxt, _sign_gz_mask, _GetTip, _img, _daysMgr, isOne, SetStatus, DealChange, Look)
+DESCRIBE_SHARED(DayItem, _dayNum, _moneyNumTxt, _sign_gz_mask, _GetTip, _img, _daysMgr, isOne, SetStatus, DealChange,
+                Look)

@@ -377,3 +377,5 @@ void DaysMgr::ResetPos() {
     if (_rootTrans) _rootTrans->transform().SetPosition({0, 0, 0});
     GameLinks::ShowPanel(LinkedPanelType::SignInPanel, false);
 }
+
+DEFINE_DESCRIPTION(DaysMgr)

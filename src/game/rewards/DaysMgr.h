@@ -81,10 +81,10 @@ private:
     void SetSignButton(bool signedToday);
 };
 
-DESCRIBE(DaysMgr, _daysParTrans, _sliderForImg, _signInBtnImg, _maskOj, _getMoney, _friendTipTxt, _getMoneyTxt,
-         _signAdCount, _signAdCountTag, _level, _noBindWXObj, _rootTrans, _txBtnObj, _adBtnObj, _signInHbEndTrans,
-         _getSignConfJson, _sign_draw_times, _user_sign_status, timeCount, isClick, dataStr, dayItems, _daysOneSprList,
-         _daysTwoSprList, _signInBtnSprList, SetData, SignInDeal, DealSignInTradeout, SignInBtnClick, WatchAdClick,
-         TXBtnClick, BindWX, ClosePanel, SignInTradeout, ShowIntersAd, BtShow, SetMoney, SetSliderImgValue, TipTween,
-         OnEnable, CountVideo, ResetPos, DrawValue, StageYuan, FillOf, ShowMoneyText, ShowLevelText, ShowVideoText,
-         PulseTip, SetSignButton)
+DESCRIBE_SHARED(DaysMgr, _daysParTrans, _sliderForImg, _signInBtnImg, _maskOj, _getMoney, _friendTipTxt, _getMoneyTxt,
+                _signAdCount, _signAdCountTag, _level, _noBindWXObj, _rootTrans, _txBtnObj, _adBtnObj,
+                _signInHbEndTrans, _getSignConfJson, _sign_draw_times, _user_sign_status, timeCount, isClick, dataStr,
+                dayItems, _daysOneSprList, _daysTwoSprList, _signInBtnSprList, SetData, SignInDeal, DealSignInTradeout,
+                SignInBtnClick, WatchAdClick, TXBtnClick, BindWX, ClosePanel, SignInTradeout, ShowIntersAd, BtShow,
+                SetMoney, SetSliderImgValue, TipTween, OnEnable, CountVideo, ResetPos, DrawValue, StageYuan, FillOf,
+                ShowMoneyText, ShowLevelText, ShowVideoText, PulseTip, SetSignButton)

@@ -83,3 +83,5 @@ void GetInforTop1::OfferPicture(int rank, engine::Sprite* picture) {
 void GetInforTop1::Forget() {
     holder_ = kNobody;
 }
+
+DEFINE_DESCRIPTION(GetInforTop1)

@@ -37,5 +37,5 @@ private:
     int holder_ = kNobody;
 };
 
-DESCRIBE(GetInforTop1, nameTop, avatarTop, bagdeTop, CallReload, CallBack, GetScore, LoadTopAvatar, Offer, OfferPicture,
-         Forget, OnCreate)
+DESCRIBE_SHARED(GetInforTop1, nameTop, avatarTop, bagdeTop, CallReload, CallBack, GetScore, LoadTopAvatar, Offer,
+                OfferPicture, Forget, OnCreate)

@@ -91,3 +91,5 @@ void GetRedPackageControl::DealAnim() {
     ShowObject(ClickAnimator.Get(), false);
     ShowObject(ClickAnimator2.Get(), false);
 }
+
+DEFINE_DESCRIPTION(GetRedPackageControl)

@@ -40,6 +40,6 @@ private:
     void ShowStepsLeft(int left);
 };
 
-DESCRIBE(GetRedPackageControl, RedPackageSliderValue, RedPackageLevelSlider, RedPackageAnimator, ClickAnimator,
-         ClickAnimator2, TipTxt, GetBtn, RedPackageImgObj, LevelTag, isPlay, OpenRedPackage, RedPackageSliderSet,
-         CloseRedPackage, RedPackageSliderLoad, DealAnim, OnUpdate)
+DESCRIBE_SHARED(GetRedPackageControl, RedPackageSliderValue, RedPackageLevelSlider, RedPackageAnimator, ClickAnimator,
+                ClickAnimator2, TipTxt, GetBtn, RedPackageImgObj, LevelTag, isPlay, OpenRedPackage, RedPackageSliderSet,
+                CloseRedPackage, RedPackageSliderLoad, DealAnim, OnUpdate)

@@ -53,3 +53,5 @@ void GuidePanel::GuideButTXClick() {
     HOTFIX(GuideButTXClick);
     if (DataManager::Instance) DataManager::Instance->Despoit();
 }
+
+DEFINE_DESCRIPTION(GuidePanel)

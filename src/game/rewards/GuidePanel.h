@@ -29,5 +29,5 @@ protected:
     void OnEnable() override;
 };
 
-DESCRIBE(GuidePanel, _homeObj, _fingerObj, _bgOb, _totalMoneyTxt, _dscTxt, _sliderValueTxt, timeCount, ShowControl,
-         ControlFinger, BtnAllGetClick, GuideButTXClick, OnEnable)
+DESCRIBE_SHARED(GuidePanel, _homeObj, _fingerObj, _bgOb, _totalMoneyTxt, _dscTxt, _sliderValueTxt, timeCount,
+                ShowControl, ControlFinger, BtnAllGetClick, GuideButTXClick, OnEnable)

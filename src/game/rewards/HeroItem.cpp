@@ -92,3 +92,5 @@ void HeroItem::OnDisable() {
     if (_headIconCor) engine::StopRoutine(_headIconCor);
     _headIconCor = 0;
 }
+
+DEFINE_DESCRIPTION(HeroItem)

@@ -45,5 +45,5 @@ protected:
     static std::string FailureOf(const engine::WebRequest& request);
 };
 
-DESCRIBE(HeroItem, _rankIconList, _rankIconImg, _rankTxt, _nickNameTxt, _integralTxt, _rewardMoneyTxt, _headImage,
-         _iconUrl, _worldHeroMgr, _userRank, _headIconCor, SetData, DownloadImage, OnDisable)
+DESCRIBE_SHARED(HeroItem, _rankIconList, _rankIconImg, _rankTxt, _nickNameTxt, _integralTxt, _rewardMoneyTxt,
+                _headImage, _iconUrl, _worldHeroMgr, _userRank, _headIconCor, SetData, DownloadImage, OnDisable)

@@ -40,3 +40,5 @@ void HeroItemTest::OnDisable() {
     if (downCor) engine::StopRoutine(downCor);
     downCor = 0;
 }
+
+DEFINE_DESCRIPTION(HeroItemTest)

@@ -18,4 +18,4 @@ protected:
     void OnDisable() override;
 };
 
-DESCRIBE(HeroItemTest, downCor, InitInfo, SetMgr, Download, OnEnable, OnDisable)
+DESCRIBE_SHARED(HeroItemTest, downCor, InitInfo, SetMgr, Download, OnEnable, OnDisable)

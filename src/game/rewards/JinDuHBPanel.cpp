@@ -128,3 +128,5 @@ void JinDuHBPanel::DealAdCallBack() {
     }
     if (PopManager::Instance) PopManager::Instance->OfflineHbAni(PopManager::EndTrans::_offLine);
 }
+
+DEFINE_DESCRIPTION(JinDuHBPanel)

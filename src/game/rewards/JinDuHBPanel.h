@@ -37,5 +37,5 @@ private:
     void PushVideo(const std::string& placement);
 };
 
-DESCRIBE(JinDuHBPanel, _rootTrans, _closeBtnObj, _countDownTxt, isModify, countDownCor, WatchVideo, CloseBtnClick,
-         ShowCloseBtnObj, ClosePanel, OuterClose, DealAdCallBack, OnEnable, OnDisable)
+DESCRIBE_SHARED(JinDuHBPanel, _rootTrans, _closeBtnObj, _countDownTxt, isModify, countDownCor, WatchVideo,
+                CloseBtnClick, ShowCloseBtnObj, ClosePanel, OuterClose, DealAdCallBack, OnEnable, OnDisable)

@@ -345,3 +345,5 @@ void LeadBoard::ButtonExitClick() {
     if (myInput) myInput->gameObject().SetActive(false);
     if (myName) myName->gameObject().SetActive(true);
 }
+
+DEFINE_DESCRIPTION(LeadBoard)

@@ -83,9 +83,9 @@ private:
     static inline bool storedChoiceRead_ = false;
 };
 
-DESCRIBE(LeadBoard, loadingCicle, listScoreParent, listScoreA, listScoreB, listScoreC, listScoreD, butSave, butExit,
-         myInput, myIndex, myName, myScore, myBadge, myAvatar, containMyAvatar, containWeapon, avatarTop, gm,
-         listAvatarPlayerA, listAvatarPlayerB, listAvatarPlayerC, listAvatarPlayerD, editing, selectAvatar, CallStart,
-         CallBack, GetMyScore, GetScoreA, GetScoreB, GetScoreC, GetScoreD, LoadMyAvatar, LoadAvatarPlayerA,
-         LoadAvatarPlayerB, LoadAvatarPlayerC, LoadAvatarPlayerD, GetWeaponFollowName, ButtonEditClick, ButtonSaveClick,
-         ButtonExitClick, BuiltInAvatar)
+DESCRIBE_SHARED(LeadBoard, loadingCicle, listScoreParent, listScoreA, listScoreB, listScoreC, listScoreD, butSave,
+                butExit, myInput, myIndex, myName, myScore, myBadge, myAvatar, containMyAvatar, containWeapon,
+                avatarTop, gm, listAvatarPlayerA, listAvatarPlayerB, listAvatarPlayerC, listAvatarPlayerD, editing,
+                selectAvatar, CallStart, CallBack, GetMyScore, GetScoreA, GetScoreB, GetScoreC, GetScoreD, LoadMyAvatar,
+                LoadAvatarPlayerA, LoadAvatarPlayerB, LoadAvatarPlayerC, LoadAvatarPlayerD, GetWeaponFollowName,
+                ButtonEditClick, ButtonSaveClick, ButtonExitClick, BuiltInAvatar)

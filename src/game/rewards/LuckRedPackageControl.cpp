@@ -33,3 +33,5 @@ void LuckRedPackageControl::ShowBtn() {
 void LuckRedPackageControl::Hide() {
     gameObject().SetActive(false);
 }
+
+DEFINE_DESCRIPTION(LuckRedPackageControl)

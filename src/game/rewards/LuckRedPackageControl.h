@@ -24,4 +24,4 @@ private:
     engine::Routine CountDown();
 };
 
-DESCRIBE(LuckRedPackageControl, GetRedPackageTxt, CloseBtn, TimeTxt, Show, ShowBtn, Hide)
+DESCRIBE_SHARED(LuckRedPackageControl, GetRedPackageTxt, CloseBtn, TimeTxt, Show, ShowBtn, Hide)

@@ -52,3 +52,5 @@ void MineRankController::LoadMyAvatar(const std::string& address) {
                              if (self && self->myAvatar) self->myAvatar->sprite = sprite;
                          }));
 }
+
+DEFINE_DESCRIPTION(MineRankController)

@@ -23,4 +23,5 @@ protected:
     void OnCreate() override;
 };
 
-DESCRIBE(MineRankController, myAvatar, myRank, reloadIcon, CallReload, CallBack, GetMyScore, LoadMyAvatar, OnCreate)
+DESCRIBE_SHARED(MineRankController, myAvatar, myRank, reloadIcon, CallReload, CallBack, GetMyScore, LoadMyAvatar,
+                OnCreate)

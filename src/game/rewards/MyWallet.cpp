@@ -284,3 +284,5 @@ void MyWallet::OpenHelpView() {
 void MyWallet::adTimeControl() {
     HOTFIX(adTimeControl);
 }
+
+DEFINE_DESCRIPTION(MyWallet)

@@ -74,9 +74,9 @@ private:
     engine::Tween lockTween_;
 };
 
-DESCRIBE(MyWallet, _totalMoneyTxt, _rmbTxt, _withdrawalBtnGroupObj, _condition1Txt, _condition2Txt, _data, user_level,
-         user_ad_times, default_hb_id, selected_hb_id, _rootObj, _noBindWXObj, _versionDscTxt, _withdrawalBtnObj,
-         _watchVideoBtnObj, _levelLessBtnObj, _btnTrans, _watchVideoTimeCount, _isWatch, randomTime, watchAdTime,
-         tipTxt, _btnSprList, SetData, DealFriendTip, DealBtnShow, BtnImgShow, DealBtnSelected, GetDefaultHbAmount,
-         ClickWithdrawalBtn, ClickLevelLessBtn, WatchVideoClick, BindWX, CancelBind, ClosePanel, Close, TipTween,
-         OpenHelpView, adTimeControl, OnEnable)
+DESCRIBE_SHARED(MyWallet, _totalMoneyTxt, _rmbTxt, _withdrawalBtnGroupObj, _condition1Txt, _condition2Txt, _data,
+                user_level, user_ad_times, default_hb_id, selected_hb_id, _rootObj, _noBindWXObj, _versionDscTxt,
+                _withdrawalBtnObj, _watchVideoBtnObj, _levelLessBtnObj, _btnTrans, _watchVideoTimeCount, _isWatch,
+                randomTime, watchAdTime, tipTxt, _btnSprList, SetData, DealFriendTip, DealBtnShow, BtnImgShow,
+                DealBtnSelected, GetDefaultHbAmount, ClickWithdrawalBtn, ClickLevelLessBtn, WatchVideoClick, BindWX,
+                CancelBind, ClosePanel, Close, TipTween, OpenHelpView, adTimeControl, OnEnable)

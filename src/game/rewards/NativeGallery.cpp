@@ -77,3 +77,5 @@ void NativeGallery::OnPickCancelled(const std::string&) {
         if (l.cancelled) l.cancelled();
     });
 }
+
+DEFINE_DESCRIPTION(NativeGallery)

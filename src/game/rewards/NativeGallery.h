@@ -38,4 +38,4 @@ private:
     static inline std::vector<Listener> listeners_;
 };
 
-DESCRIBE(NativeGallery, OnImageSelected, OnImageLoaded, OnVideoSelected, OnPickError, OnPickCancelled)
+DESCRIBE_SHARED(NativeGallery, OnImageSelected, OnImageLoaded, OnVideoSelected, OnPickError, OnPickCancelled)

@@ -91,3 +91,5 @@ void OfflineRewardPanel::ShowBackTxtBtn() {
     if (_backTxtBtnObj) _backTxtBtnObj->SetActive(true);
     if (_closeBtnObj) _closeBtnObj->SetActive(true);
 }
+
+DEFINE_DESCRIPTION(OfflineRewardPanel)

@@ -29,5 +29,5 @@ protected:
     void OnCreate() override;
 };
 
-DESCRIBE(OfflineRewardPanel, _friendTipTxt, _percentTxt, _backTxtBtnObj, _closeBtnObj, _percent, SetData, WatchVideo,
-         ClosePanel, UpdateHbTaskByPersent, ShowBackTxtBtn, OnCreate)
+DESCRIBE_SHARED(OfflineRewardPanel, _friendTipTxt, _percentTxt, _backTxtBtnObj, _closeBtnObj, _percent, SetData,
+                WatchVideo, ClosePanel, UpdateHbTaskByPersent, ShowBackTxtBtn, OnCreate)

@@ -172,3 +172,5 @@ void PopManager::ValueSliderChange(float value, int target) {
                 });
         });
 }
+
+DEFINE_DESCRIPTION(PopManager)

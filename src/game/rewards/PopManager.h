@@ -135,16 +135,17 @@ private:
     void LaunchFlight(int index, EndTrans type);
 };
 
-DESCRIBE(PopManager, _hbSlider, _sliderValueTxt, _kuoDaBL, _sliderValue, _targetValue, BeiLv, BeiList, Value_level, gm,
-         imgObj, _popQieObj, _atListScoreObj, _bubbleRewardScoreObj, _listImgPool, _listPopQiePool,
-         _listAtListScorePool, _bubbleRewardScorePool, time, t, timeCutCount, timeCount, waitTimeCount, _popQieTween,
-         AtListScore, coinImage, maxIcon, minIcon, maxCurrency, range, timeToBoom, timeToStop, timeToCollect, ani,
-         parentOfCurrency, _endGoldIconPosTrans, _offLineHbEndTrans, _signInHbEndTrans, _hbEndTrans, _outlineHbAniTrans,
-         wayPointAtList, wayPointAtListTwo, wayPointSignIn, wayPointSignInTwo, linePointListAtList,
-         linePointListAtListTwo, linePointListSignIn, linePointListSignInTwo, pointCount, startPos, sprite, OnUpdate,
-         Spawn, SetSlider, AdTween, OtherTween, SetValueLevel, ValueSliderChange, TxtTween, DealKnifeFruit,
-         DealEachRound, ShowPopQie, ClosePopQie, SetAtListScore, SpawnAtListScrore, SpawnBubbleRewardScrore, UseCoinAni,
-         BoombToCollectCurrency, StopAni, OfflineHbAni, isPlaying, (InitSignInPath, void()),
-         (InitSignInPath, std::vector<engine::Vec3>(std::vector<PopManager::TransformRef>)), HbsPop, TestAni, FinAni,
-         RPTxtAni, SignInMove, OnCreate, OnStart, IconFlight, BubbleRewardRoutine, Burst, LaunchFlights, Pop,
-         LaunchFlight)
+DESCRIBE_SHARED(PopManager, _hbSlider, _sliderValueTxt, _kuoDaBL, _sliderValue, _targetValue, BeiLv, BeiList,
+                Value_level, gm, imgObj, _popQieObj, _atListScoreObj, _bubbleRewardScoreObj, _listImgPool,
+                _listPopQiePool, _listAtListScorePool, _bubbleRewardScorePool, time, t, timeCutCount, timeCount,
+                waitTimeCount, _popQieTween, AtListScore, coinImage, maxIcon, minIcon, maxCurrency, range, timeToBoom,
+                timeToStop, timeToCollect, ani, parentOfCurrency, _endGoldIconPosTrans, _offLineHbEndTrans,
+                _signInHbEndTrans, _hbEndTrans, _outlineHbAniTrans, wayPointAtList, wayPointAtListTwo, wayPointSignIn,
+                wayPointSignInTwo, linePointListAtList, linePointListAtListTwo, linePointListSignIn,
+                linePointListSignInTwo, pointCount, startPos, sprite, OnUpdate, Spawn, SetSlider, AdTween, OtherTween,
+                SetValueLevel, ValueSliderChange, TxtTween, DealKnifeFruit, DealEachRound, ShowPopQie, ClosePopQie,
+                SetAtListScore, SpawnAtListScrore, SpawnBubbleRewardScrore, UseCoinAni, BoombToCollectCurrency, StopAni,
+                OfflineHbAni, isPlaying, (InitSignInPath, void()),
+                (InitSignInPath, std::vector<engine::Vec3>(std::vector<PopManager::TransformRef>)), HbsPop, TestAni,
+                FinAni, RPTxtAni, SignInMove, OnCreate, OnStart, IconFlight, BubbleRewardRoutine, Burst, LaunchFlights,
+                Pop, LaunchFlight)

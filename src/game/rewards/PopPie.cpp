@@ -5,3 +5,5 @@
 void PopPie::SetNum(int Count) {
     if (_popNumTxt) _popNumTxt->text = std::to_string(Count);
 }
+
+DEFINE_DESCRIPTION(PopPie)

@@ -10,4 +10,4 @@ public:
     void SetNum(int Count);
 };
 
-DESCRIBE(PopPie, _popNumTxt, SetNum)
+DESCRIBE_SHARED(PopPie, _popNumTxt, SetNum)

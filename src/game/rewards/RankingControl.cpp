@@ -31,3 +31,5 @@ void RankingControl::InitRankItem(const std::string& json) {
 }
 
 void RankingControl::UpdateRankItem() {}
+
+DEFINE_DESCRIPTION(RankingControl)

@@ -17,4 +17,4 @@ public:
     void UpdateRankItem();
 };
 
-DESCRIBE(RankingControl, listUIPanelTrans, listElementTemplate, rankingUIObject, InitRankItem, UpdateRankItem)
+DESCRIBE_SHARED(RankingControl, listUIPanelTrans, listElementTemplate, rankingUIObject, InitRankItem, UpdateRankItem)

@@ -25,3 +25,5 @@ void RankingItem::SetRankingItemUI(const RankJson& record) {
     if (TotalGameDays) TotalGameDays->text = std::to_string(record.days);
     if (GetTheAmount) GetTheAmount->text = reward_texts::GeneralNumber(record.totalCash);
 }
+
+DEFINE_DESCRIPTION(RankingItem)

@@ -21,4 +21,5 @@ public:
     void SetRankingItemUI(const RankJson& record);
 };
 
-DESCRIBE(RankingItem, WeeksRankingsTxt, TheTopImg, ListImg, NickNameTxt, TotalGameDays, GetTheAmount, SetRankingItemUI)
+DESCRIBE_SHARED(RankingItem, WeeksRankingsTxt, TheTopImg, ListImg, NickNameTxt, TotalGameDays, GetTheAmount,
+                SetRankingItemUI)

@@ -5,3 +5,5 @@
 void RedBoom::ClosePanel() {
     GameLinks::ShowPanel(LinkedPanelType::RedBoom, false);
 }
+
+DEFINE_DESCRIPTION(RedBoom)

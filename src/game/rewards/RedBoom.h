@@ -12,4 +12,4 @@ public:
     void ClosePanel();
 };
 
-DESCRIBE(RedBoom, btnClose, ClosePanel)
+DESCRIBE_SHARED(RedBoom, btnClose, ClosePanel)

@@ -118,3 +118,5 @@ void SharePanel::ClosePanel() {
     DealFingerStatus(false);
     GameLinks::ShowPanel(LinkedPanelType::SharePanel, false);
 }
+
+DEFINE_DESCRIPTION(SharePanel)

@@ -39,7 +39,7 @@ protected:
     void OnDisable() override;
 };
 
-DESCRIBE(SharePanel, _tipTxt, _wxBtnViewObj, _btnArticleTradeoutObj, _noBindWXObj, _tipFingerObj, _imgSlider,
-         _btnOpenObj, isShowFinger, showTimeCount, showFingerTween, SetData, DealFingerStatus, ControlBtn,
-         OpenShareView, BtnWxShareClick, BtnWxShareLineClick, ArticleTradeoutClick, BindWX, ClosePanel, OnEnable,
-         OnDisable)
+DESCRIBE_SHARED(SharePanel, _tipTxt, _wxBtnViewObj, _btnArticleTradeoutObj, _noBindWXObj, _tipFingerObj, _imgSlider,
+                _btnOpenObj, isShowFinger, showTimeCount, showFingerTween, SetData, DealFingerStatus, ControlBtn,
+                OpenShareView, BtnWxShareClick, BtnWxShareLineClick, ArticleTradeoutClick, BindWX, ClosePanel, OnEnable,
+                OnDisable)

@@ -347,3 +347,5 @@ void Subscribe::Close() {
     HOTFIX(Close);
     GameLinks::ShowPanel(LinkedPanelType::Subscribe, false);
 }
+
+DEFINE_DESCRIPTION(Subscribe)

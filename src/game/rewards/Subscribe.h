@@ -78,9 +78,10 @@ private:
     void PulseTip();
 };
 
-DESCRIBE(Subscribe, _clickBtnImg, _txtImg, _yytx_tips_bgObj, _moneyTipTxt, _subscribeTipObj, _noBindWXObj, _clickBtnObj,
-         _watchTVBtnObj, _backBtnObj, _closeBtnObj, _rootTrans, _maskObj, _subscribeWeb, _subscribeWebGet, _taskTip,
-         draw_info, _status, _amount, _level, _adCount, countDownTime, _acttimeCorList, timeCount, isClick, SetGetData,
-         SetAddData, SubscribeTradeout, StatusExchange, BtnSubscribe, ClickWatchAd, BindWX, ClosePanel, Close,
-         ShowCountDownTime, CheckSubscribeCountDown, countDownSubscribe, ShowIntersAd, TipTween, ShowCloseBtn, OnEnable,
-         ResetPos, Reserve, Withdraw, CountVideo, Condition, LevelText, VideoText, ShowMain, SetSprites, PulseTip)
+DESCRIBE_SHARED(Subscribe, _clickBtnImg, _txtImg, _yytx_tips_bgObj, _moneyTipTxt, _subscribeTipObj, _noBindWXObj,
+                _clickBtnObj, _watchTVBtnObj, _backBtnObj, _closeBtnObj, _rootTrans, _maskObj, _subscribeWeb,
+                _subscribeWebGet, _taskTip, draw_info, _status, _amount, _level, _adCount, countDownTime,
+                _acttimeCorList, timeCount, isClick, SetGetData, SetAddData, SubscribeTradeout, StatusExchange,
+                BtnSubscribe, ClickWatchAd, BindWX, ClosePanel, Close, ShowCountDownTime, CheckSubscribeCountDown,
+                countDownSubscribe, ShowIntersAd, TipTween, ShowCloseBtn, OnEnable, ResetPos, Reserve, Withdraw,
+                CountVideo, Condition, LevelText, VideoText, ShowMain, SetSprites, PulseTip)

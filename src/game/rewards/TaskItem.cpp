@@ -291,3 +291,5 @@ void TaskItem::SetIntervalTime(std::function<void()> act) {
     intervalTime = kCoolDownSeconds;
     if (act) act();
 }
+
+DEFINE_DESCRIPTION(TaskItem)

@@ -87,8 +87,8 @@ private:
     bool animating_ = false;
 };
 
-DESCRIBE(TaskItem, _finSlider, _btBg, _txtBg, _moneyTxt, _jinDuTxt, _friendDes, _timeTxt, _maskBg, _corButObj,
-         _tipButObj, _friendTxtObj, _fingerTipObj, _corButImg, _tipImg, _corBut, _status, _hongbaoid, _task_sign,
-         _task_level, _task_progress, _taskMg, _adTip, _sliderValue, _targetValue, _timeCount, _kuoDaBL, intervalTime,
-         tipStr, HongBaoId, ButClick, ControlFingerTipObj, JinDuSliderUpdate, ClickTipBut, SwitchState, RecoverClick,
-         UpdateHbTaskCallBack, BecomeCurrent)
+DESCRIBE_SHARED(TaskItem, _finSlider, _btBg, _txtBg, _moneyTxt, _jinDuTxt, _friendDes, _timeTxt, _maskBg, _corButObj,
+                _tipButObj, _friendTxtObj, _fingerTipObj, _corButImg, _tipImg, _corBut, _status, _hongbaoid, _task_sign,
+                _task_level, _task_progress, _taskMg, _adTip, _sliderValue, _targetValue, _timeCount, _kuoDaBL,
+                intervalTime, tipStr, HongBaoId, ButClick, ControlFingerTipObj, JinDuSliderUpdate, ClickTipBut,
+                SwitchState, RecoverClick, UpdateHbTaskCallBack, BecomeCurrent)

@@ -251,3 +251,5 @@ void TaskMg::StopFingerTween() {
     if (_fingerTween.IsActive()) _fingerTween.Kill();
     if (TaskItem* row = GetStarttingTaskItem()) row->ControlFingerTipObj(false);
 }
+
+DEFINE_DESCRIPTION(TaskMg)

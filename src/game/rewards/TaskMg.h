@@ -67,8 +67,9 @@ private:
     size_t shownRows_ = 0;
 };
 
-DESCRIBE(TaskMg, _rowTemplate, _parent, taskItmes, _rootObj, _rootObjPosY, _popTipObj, _noBindWXObj, _totalMoneyTxt,
-         _versionTxt, _selectedHBId, totalMoney, _sign_day, _sliderValue, changeTargetValue, startValue, endValue,
-         _fingerTween, _btnTrans, timeCount, SelectedHBId, SetData, SpawnTaskItem, FreshContent, SetMoney,
-         SetFirstMoneyFlag, DealMoney, TXSuccess, ClosePanel, Close, ReleadeInstances, ClickButTips, BindWX, CancelBind,
-         ShowBindWX, ShowPopTip, GetStarttingTaskItem, StopFingerTween, OnCreate, OnEnable, OnUpdate)
+DESCRIBE_SHARED(TaskMg, _rowTemplate, _parent, taskItmes, _rootObj, _rootObjPosY, _popTipObj, _noBindWXObj,
+                _totalMoneyTxt, _versionTxt, _selectedHBId, totalMoney, _sign_day, _sliderValue, changeTargetValue,
+                startValue, endValue, _fingerTween, _btnTrans, timeCount, SelectedHBId, SetData, SpawnTaskItem,
+                FreshContent, SetMoney, SetFirstMoneyFlag, DealMoney, TXSuccess, ClosePanel, Close, ReleadeInstances,
+                ClickButTips, BindWX, CancelBind, ShowBindWX, ShowPopTip, GetStarttingTaskItem, StopFingerTween,
+                OnCreate, OnEnable, OnUpdate)

@@ -58,3 +58,5 @@ void WalletItem::ClickTip() {
     _myWallet->DealFriendTip(_drawTask.hb_id);
     _myWallet->DealBtnSelected(_drawTask);
 }
+
+DEFINE_DESCRIPTION(WalletItem)

@@ -38,5 +38,5 @@ private:
     void DealStatus();
 };
 
-DESCRIBE(WalletItem, _numTipBgObj, _tipTxt, _moneyNumTxt, _btnSpr, _default_hb_id, _drawTask, _myWallet, _btnSprList,
-         SetStatus, SelectedShow, ClickTip)
+DESCRIBE_SHARED(WalletItem, _numTipBgObj, _tipTxt, _moneyNumTxt, _btnSpr, _default_hb_id, _drawTask, _myWallet,
+                _btnSprList, SetStatus, SelectedShow, ClickTip)

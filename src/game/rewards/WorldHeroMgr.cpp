@@ -209,3 +209,5 @@ void WorldHeroMgr::AddSprite(const std::string& address, engine::Sprite* sprite)
     HOTFIX(AddSprite, address, sprite);
     _spritDic.emplace(address, sprite);
 }
+
+DEFINE_DESCRIPTION(WorldHeroMgr)

@@ -77,10 +77,10 @@ protected:
     void OnDisable() override;
 };
 
-DESCRIBE(WorldHeroMgr, _limitStartTime, _statusActivity, _parentOld, _parentThis, _thisRankingScroll, _OldRankScroll,
-         _thisRankingToggle, _oldRankingToggle, _rankingTxt, _ingefralTxt, _rewardMoneyTxt, _startActivityObj,
-         _activityTxt, _actCountDownTxt, _bottomObj, _scorllBgBottomObj, _ruleDscPalObj, _friendTipsObj, _friendTipsTxt,
-         _topObj, _rowTemplate, _rootObj, _animator, _defaultHeadIcon, _actId, heroItems, _trans, thisUserRanks,
-         oldUserRanks, ReceiveData, SetSelfRank, DealFriendTip, TimeDeal, ShowActivity, ClosePanel, Close, ResetPos,
-         ShowNowFriendTip, ShowOldFriendTip, ShowScrool, SpawnRankItem, GetSprite, AddSprite, DealData, OnEnable,
-         OnDisable)
+DESCRIBE_SHARED(WorldHeroMgr, _limitStartTime, _statusActivity, _parentOld, _parentThis, _thisRankingScroll,
+                _OldRankScroll, _thisRankingToggle, _oldRankingToggle, _rankingTxt, _ingefralTxt, _rewardMoneyTxt,
+                _startActivityObj, _activityTxt, _actCountDownTxt, _bottomObj, _scorllBgBottomObj, _ruleDscPalObj,
+                _friendTipsObj, _friendTipsTxt, _topObj, _rowTemplate, _rootObj, _animator, _defaultHeadIcon, _actId,
+                heroItems, _trans, thisUserRanks, oldUserRanks, ReceiveData, SetSelfRank, DealFriendTip, TimeDeal,
+                ShowActivity, ClosePanel, Close, ResetPos, ShowNowFriendTip, ShowOldFriendTip, ShowScrool,
+                SpawnRankItem, GetSprite, AddSprite, DealData, OnEnable, OnDisable)

@@ -29,3 +29,5 @@ bool BankProtocol::AnalysisCheckFailure(const Packet& packet) {
 }
 
 }  // namespace com::Drovik::Pardix::Services::Corvane
+
+DEFINE_DESCRIPTION(Corvane::BankProtocol)

@@ -20,4 +20,4 @@ private:
 
 }  // namespace com::Drovik::Pardix::Services::Corvane
 
-DESCRIBE(Corvane::BankProtocol, ReceiveSubMoneyChange, AnalysisCheckSUC, AnalysisCheckFailure)
+DESCRIBE_SHARED(Corvane::BankProtocol, ReceiveSubMoneyChange, AnalysisCheckSUC, AnalysisCheckFailure)

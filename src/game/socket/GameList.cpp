@@ -57,3 +57,5 @@ void GameList::DumpToFile(const std::string& file) const {
 }
 
 }  // namespace com::Drovik::Pardix::Services::Data
+
+DEFINE_DESCRIPTION(PardixData::GameList)

@@ -29,5 +29,5 @@ public:
 
 }  // namespace com::Drovik::Pardix::Services::Data
 
-DESCRIBE_UNREGISTERED(PardixData::GameList, TypeList, KindList, RoomList, NodeList, BankList, RankingList, LotteryList,
-                      NoticeList, RelisfList, ExchangeGoodList, DumpToFile)
+DESCRIBE_SHARED_UNREGISTERED(PardixData::GameList, TypeList, KindList, RoomList, NodeList, BankList, RankingList,
+                             LotteryList, NoticeList, RelisfList, ExchangeGoodList, DumpToFile)

@@ -173,3 +173,5 @@ std::optional<CMD_GR_S_AccessScoreUpdate> GameProtocol::OnGetCunQuFenScore_Updat
 }
 
 }  // namespace com::Drovik::Pardix::Services::Corvane
+
+DEFINE_DESCRIPTION(Corvane::GameProtocol)

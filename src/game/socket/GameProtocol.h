@@ -57,7 +57,7 @@ private:
 
 }  // namespace com::Drovik::Pardix::Services::Corvane
 
-DESCRIBE(Corvane::GameProtocol, m_bizhi, m_serverID, OnConfigResp, OnGameResp, OnStatusResp, OnUserResp, OnLogonResp,
-         OnCommandResp, OnConfigServerResp, ChildGameBiZhi, ChildGameScoreConfig, OnGameMessageResp, OnUserScoreResp,
-         OnUserStatusResp, OnRequestFailure, OnLogonFailure, OnTableInfo, OnTableStatus, OnUserWaitDistribute,
-         OnUserEnterResp, OnGetCunQuFenScore, OnGetCunQuFenScore_Update)
+DESCRIBE_SHARED(Corvane::GameProtocol, m_bizhi, m_serverID, OnConfigResp, OnGameResp, OnStatusResp, OnUserResp,
+                OnLogonResp, OnCommandResp, OnConfigServerResp, ChildGameBiZhi, ChildGameScoreConfig, OnGameMessageResp,
+                OnUserScoreResp, OnUserStatusResp, OnRequestFailure, OnLogonFailure, OnTableInfo, OnTableStatus,
+                OnUserWaitDistribute, OnUserEnterResp, OnGetCunQuFenScore, OnGetCunQuFenScore_Update)

@@ -17,3 +17,5 @@ std::string PlayerInfo::ToString() const {
 }
 
 }  // namespace com::Drovik::Pardix::Services::Data
+
+DEFINE_DESCRIPTION(PardixData::PlayerInfo)

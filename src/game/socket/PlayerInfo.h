@@ -43,6 +43,7 @@ public:
 
 }  // namespace com::Drovik::Pardix::Services::Data
 
-DESCRIBE_UNREGISTERED(PardixData::PlayerInfo, ID, UserName, NickName, Signature, City, Province, HeadID, BankMoney,
-                      Money, DeskNO, DeskStation, UserState, Gender, Level, DrawCount, LostCount, WinCount, VipLevel,
-                      Exp, GameStatus, lAccessScore, AddMoney, SubMoney, AddBankMoney, SubBankMoney, SetState, ToString)
+DESCRIBE_SHARED_UNREGISTERED(PardixData::PlayerInfo, ID, UserName, NickName, Signature, City, Province, HeadID,
+                             BankMoney, Money, DeskNO, DeskStation, UserState, Gender, Level, DrawCount, LostCount,
+                             WinCount, VipLevel, Exp, GameStatus, lAccessScore, AddMoney, SubMoney, AddBankMoney,
+                             SubBankMoney, SetState, ToString)

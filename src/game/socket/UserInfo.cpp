@@ -10,3 +10,5 @@ void UserInfo::SetSitInfo(uint16_t table, uint16_t chair) {
 }
 
 }  // namespace com::Drovik::Pardix::Services::Data
+
+DEFINE_DESCRIPTION(PardixData::UserInfo)

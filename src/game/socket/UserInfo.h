@@ -45,7 +45,7 @@ public:
 
 }  // namespace com::Drovik::Pardix::Services::Data
 
-DESCRIBE_UNREGISTERED(PardixData::UserInfo, UserID, Phone, HeadId, Agent, Gender, Account, NickName, Password, VIPLevel,
-                      TitleLevel, CurMoney, CurBank, Exp, dwLoveLiness, MoorMachine, Vip, CutGameID, CutRoomID, DeskNO,
-                      DeskStation, LastDeskNO, LastDeskStation, UnderWrite, CellPhone, IsBoy, AddMoney, SubMoney,
-                      AddBankMoney, SubBankMoney, SetSitInfo)
+DESCRIBE_SHARED_UNREGISTERED(PardixData::UserInfo, UserID, Phone, HeadId, Agent, Gender, Account, NickName, Password,
+                             VIPLevel, TitleLevel, CurMoney, CurBank, Exp, dwLoveLiness, MoorMachine, Vip, CutGameID,
+                             CutRoomID, DeskNO, DeskStation, LastDeskNO, LastDeskStation, UnderWrite, CellPhone, IsBoy,
+                             AddMoney, SubMoney, AddBankMoney, SubBankMoney, SetSitInfo)

@@ -67,3 +67,5 @@ engine::AudioSource* AudioManager::Play3DSound(std::string ptype, bool isPlayLoo
     source.Play();
     return &source;
 }
+
+DEFINE_DESCRIPTION(AudioManager)

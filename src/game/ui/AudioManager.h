@@ -23,4 +23,4 @@ public:
     static engine::AudioSource* Play3DSound(std::string ptype, bool isPlayLoop);
 };
 
-DESCRIBE(AudioManager, btnAudioSource, PlayBtnSound, LoadAudioClip, Play3DSound)
+DESCRIBE_SHARED(AudioManager, btnAudioSource, PlayBtnSound, LoadAudioClip, Play3DSound)

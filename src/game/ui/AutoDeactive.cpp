@@ -17,3 +17,5 @@ void AutoDeactive::DeactiveMe() {
     HOTFIX(DeactiveMe);
     gameObject().SetActive(false);
 }
+
+DEFINE_DESCRIPTION(AutoDeactive)

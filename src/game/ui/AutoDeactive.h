@@ -16,4 +16,4 @@ protected:
     void OnEnable() override;
 };
 
-DESCRIBE(AutoDeactive, timeDeactive, DeactiveMe, OnEnable)
+DESCRIBE_SHARED(AutoDeactive, timeDeactive, DeactiveMe, OnEnable)

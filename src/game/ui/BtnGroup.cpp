@@ -102,3 +102,5 @@ void BtnGroup::SetCommonTime(std::function<void()> act) {
     commonTime = kLockSeconds;
     if (act) act();
 }
+
+DEFINE_DESCRIPTION(BtnGroup)

@@ -43,7 +43,8 @@ public:
     void SetCommonTime(std::function<void()> act);
 };
 
-DESCRIBE(BtnGroup, isCanClickBtnKnife, isCanClickBtnWeaponShop, isCanClickButSB, isCanClickButSubscribe,
-         isCanClickButSignIn, isCanClickButShare, isCanOpenSharePanel, isCanClickButTx, isAddknife, commonTime,
-         _endGoldIconPosTrans, BtnKnifeClick, BtnWeaponShopClick, ButSBClick, ButSubscribeClick, ButSignInClick,
-         ButShareClick, ButOpenSharePanel, ButTxClick, AddKnifeClick, CloseThreeKnifePanel, BtnControl, SetCommonTime)
+DESCRIBE_SHARED(BtnGroup, isCanClickBtnKnife, isCanClickBtnWeaponShop, isCanClickButSB, isCanClickButSubscribe,
+                isCanClickButSignIn, isCanClickButShare, isCanOpenSharePanel, isCanClickButTx, isAddknife, commonTime,
+                _endGoldIconPosTrans, BtnKnifeClick, BtnWeaponShopClick, ButSBClick, ButSubscribeClick, ButSignInClick,
+                ButShareClick, ButOpenSharePanel, ButTxClick, AddKnifeClick, CloseThreeKnifePanel, BtnControl,
+                SetCommonTime)

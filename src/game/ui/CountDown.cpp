@@ -68,3 +68,5 @@ void CountDown::WakeUp() {
     HOTFIX(WakeUp);
     if (!enabled()) SetEnabled(true);
 }
+
+DEFINE_DESCRIPTION(CountDown)

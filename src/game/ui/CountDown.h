@@ -34,5 +34,5 @@ public:
     void WakeUp();
 };
 
-DESCRIBE(CountDown, mMyText, mPreTxt, mIsShowDay, mIsShowHour, mIsJustSecond, myAct, leftTime, day, hour, min, second,
-         Init, ShowTime, DoCountDown, WakeUp)
+DESCRIBE_SHARED(CountDown, mMyText, mPreTxt, mIsShowDay, mIsShowHour, mIsJustSecond, myAct, leftTime, day, hour, min,
+                second, Init, ShowTime, DoCountDown, WakeUp)

@@ -54,3 +54,5 @@ void LoadingHelper::updateLoadingStatus(const std::string& str) {
     HOTFIX(updateLoadingStatus, str);
     if (loadingStatus) loadingStatus->text = "----" + str;
 }
+
+DEFINE_DESCRIPTION(LoadingHelper)

@@ -39,5 +39,5 @@ private:
     void ShowPercent();
 };
 
-DESCRIBE(LoadingHelper, sceneName, loadingBar, loadingStatus, waitTween, timeCountWaitTween, loadSceneCor,
-         updateLoadingStatus, OnStart, WaitCheck, ShowPercent)
+DESCRIBE_SHARED(LoadingHelper, sceneName, loadingBar, loadingStatus, waitTween, timeCountWaitTween, loadSceneCor,
+                updateLoadingStatus, OnStart, WaitCheck, ShowPercent)

@@ -156,3 +156,5 @@ void MultipleLinkButton::OnPointerDown(engine::PointerEventData&) {
 void MultipleLinkButton::OnPointerUp(engine::PointerEventData&) {
     ScaleAlpha(1 / kPressedAlpha);
 }
+
+DEFINE_DESCRIPTION(MultipleLinkButton)

@@ -44,4 +44,4 @@ private:
     std::vector<float> alphas_;
 };
 
-DESCRIBE(MultipleLinkButton, _text, _curCharacterCount, _lines, _isInitUnderline, OnUpdate, CreateUnderLines)
+DESCRIBE_SHARED(MultipleLinkButton, _text, _curCharacterCount, _lines, _isInitUnderline, OnUpdate, CreateUnderLines)

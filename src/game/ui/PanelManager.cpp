@@ -182,3 +182,5 @@ void PanelManager::DealInsertAd(int id, const std::string& CloseCountCon, const 
 void PanelManager::LoadPanel() {
     HOTFIX(LoadPanel);
 }
+
+DEFINE_DESCRIPTION(PanelManager)

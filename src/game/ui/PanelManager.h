@@ -101,10 +101,10 @@ protected:
     void OnStart() override;
 };
 
-DESCRIBE(PanelManager, _taskPalObj, _worldHeroPalObj, _jinDuHBPalObj, _knifeShopObj, _atListPalObj,
-         _offlineRewardPalObj, _subscribe, _signInPalObj, _guidePalObj, _actStartViewObj, _sharePanelObj, _myWalletObj,
-         _worldHeroMgr, _daysMgr, _sharePanel, _backgroundObj, _loadingObj, _gameManagerObj, _mixerObj, gm, mixerScript,
-         _vignetteObj, _knifeMissedObj, _levelCompObj, _threeKnifePanelObj, _popPanelObj, _listAudios, _myAudioSource,
-         InsertTween, _panelShow, SignInscenario, ShareWxscenario, SBActivityscenario, Skillscenario,
-         WithDrawalscenario, SubscribeViewscenesrio, WithDrawalViewscenario, Show, PanelShow, PlayAudio, DealInsertAd,
-         GetInsertData, LoadPanel)
+DESCRIBE_SHARED(PanelManager, _taskPalObj, _worldHeroPalObj, _jinDuHBPalObj, _knifeShopObj, _atListPalObj,
+                _offlineRewardPalObj, _subscribe, _signInPalObj, _guidePalObj, _actStartViewObj, _sharePanelObj,
+                _myWalletObj, _worldHeroMgr, _daysMgr, _sharePanel, _backgroundObj, _loadingObj, _gameManagerObj,
+                _mixerObj, gm, mixerScript, _vignetteObj, _knifeMissedObj, _levelCompObj, _threeKnifePanelObj,
+                _popPanelObj, _listAudios, _myAudioSource, InsertTween, _panelShow, SignInscenario, ShareWxscenario,
+                SBActivityscenario, Skillscenario, WithDrawalscenario, SubscribeViewscenesrio, WithDrawalViewscenario,
+                Show, PanelShow, PlayAudio, DealInsertAd, GetInsertData, LoadPanel)

@@ -58,3 +58,5 @@ void PopTip::TweenControl(const std::string& changeKey, int changeValue, int cha
         throw;
     }
 }
+
+DEFINE_DESCRIPTION(PopTip)

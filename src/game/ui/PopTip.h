@@ -37,5 +37,5 @@ protected:
     void OnEnable() override;
 };
 
-DESCRIBE(PopTip, _popTip, _tipTxt, timeCount, _popTween, _popTimeTween, changKey, changeValue, changeTime, totalStr,
-         ShowPop, ShowPopTime, DealData, TweenControl, OnEnable)
+DESCRIBE_SHARED(PopTip, _popTip, _tipTxt, timeCount, _popTween, _popTimeTween, changKey, changeValue, changeTime,
+                totalStr, ShowPop, ShowPopTime, DealData, TweenControl, OnEnable)

@@ -24,3 +24,5 @@ void TextLoading::UpdateText() {
 void TextLoading::ShowAd() {
     if (containBox) containBox->SetActive(false);
 }
+
+DEFINE_DESCRIPTION(TextLoading)

@@ -20,4 +20,4 @@ protected:
     void OnStart() override;
 };
 
-DESCRIBE(TextLoading, containBox, myText, count, UpdateText, ShowAd)
+DESCRIBE_SHARED(TextLoading, containBox, myText, count, UpdateText, ShowAd)

@@ -33,3 +33,5 @@ void UIPopUpView::ClosePanel() {
     if (mIsShowNative) GetJavaManager::GetInstance().NativeAdHide();
     gameObject().SetActive(false);
 }
+
+DEFINE_DESCRIPTION(UIPopUpView)

@@ -24,4 +24,4 @@ private:
     engine::Tween pop_;
 };
 
-DESCRIBE(UIPopUpView, mIsShowNative, Close, ClosePanel)
+DESCRIBE_SHARED(UIPopUpView, mIsShowNative, Close, ClosePanel)

@@ -92,3 +92,5 @@ engine::Transform* UIView::GetChild(const std::string& path) {
     HOTFIX(GetChild, path);
     return transform().Find(path);
 }
+
+DEFINE_DESCRIPTION(UIView)

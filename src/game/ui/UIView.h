@@ -53,6 +53,6 @@ private:
     engine::Ref<engine::RectTransform> _myTrans;
 };
 
-DESCRIBE(UIView, path, luaScript, mIsActive, closeAct, myTrans, mGameApp, mJavaManager, mDataManager, SetCloseAct,
-         Close, SetActive, SetViewLastSibling, GetButton, GetText, GetImage, GetInputField, GetRectTransform, GetChild,
-         OnCreate)
+DESCRIBE_SHARED(UIView, path, luaScript, mIsActive, closeAct, myTrans, mGameApp, mJavaManager, mDataManager,
+                SetCloseAct, Close, SetActive, SetViewLastSibling, GetButton, GetText, GetImage, GetInputField,
+                GetRectTransform, GetChild, OnCreate)

@@ -65,3 +65,5 @@ engine::Routine AdController::closeBannerOrFeedAd() {
     GetJavaManager::GetInstance().jo().Call("CloseBannerOrFeedAD");
     Modules::Log("CloseBannerOrFeedAD done");
 }
+
+DEFINE_DESCRIPTION(AdController)

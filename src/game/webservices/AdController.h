@@ -39,7 +39,8 @@ protected:
     void OnCreate() override;
 };
 
-DESCRIBE(AdController, bannerAndroid, interAnroid, rewardAndroid, blockAds, bannerAdId, interstitialAdId,
-         rewardVideoAdId, checkExist, waittingForCloseBannerOrFeedAd, closeVideo, onAppLovinEventReceived,
-         showRewardVideo, showFeedAd, showBannerAD, closeBannerOrFeedAd, loadRewardVideo, hideBannerAd, removeBannerAd,
-         onInterstitialEvent, onInterstitialCloseEvent, onRewardedVideoSkippedEvent, onRewardedVideoFailedEvent)
+DESCRIBE_SHARED(AdController, bannerAndroid, interAnroid, rewardAndroid, blockAds, bannerAdId, interstitialAdId,
+                rewardVideoAdId, checkExist, waittingForCloseBannerOrFeedAd, closeVideo, onAppLovinEventReceived,
+                showRewardVideo, showFeedAd, showBannerAD, closeBannerOrFeedAd, loadRewardVideo, hideBannerAd,
+                removeBannerAd, onInterstitialEvent, onInterstitialCloseEvent, onRewardedVideoSkippedEvent,
+                onRewardedVideoFailedEvent)

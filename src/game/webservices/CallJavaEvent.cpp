@@ -1,1 +1,3 @@
 #include "game/webservices/CallJavaEvent.h"
+
+DEFINE_DESCRIPTION(CallJavaEvent)

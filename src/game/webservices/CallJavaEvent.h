@@ -9,4 +9,4 @@ public:
     void GetCash() {}
 };
 
-DESCRIBE(CallJavaEvent, OnFinish, GetCash)
+DESCRIBE_SHARED(CallJavaEvent, OnFinish, GetCash)

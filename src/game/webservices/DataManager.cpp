@@ -387,3 +387,5 @@ engine::Routine DataManager::PopInRoutine(ObjectRef child, float seconds, bool l
         co_await next;
     }
 }
+
+DEFINE_DESCRIPTION(DataManager)

@@ -13,3 +13,5 @@ void FacebookController::OnCreate() {
     gameObject().DontDestroyOnLoad();
     Modules::FBController = &gameObject();
 }
+
+DEFINE_DESCRIPTION(FacebookController)

@@ -28,6 +28,6 @@ protected:
     void OnCreate() override;
 };
 
-DESCRIBE(FacebookController, install, SetInit, FBlogin, DealWithFBMenus, ShareWithFriends, InviteFriends,
-         TakeScreenshot, GetPictureURL, LogGame_startEvent, LogGame_endEvent, LogGame_end_endlessEvent,
-         LogGame_end_levelsEvent, LogAd_shown_interstitialEvent, LogOmc_shownEvent, LogRewarded_shownEvent)
+DESCRIBE_SHARED(FacebookController, install, SetInit, FBlogin, DealWithFBMenus, ShareWithFriends, InviteFriends,
+                TakeScreenshot, GetPictureURL, LogGame_startEvent, LogGame_endEvent, LogGame_end_endlessEvent,
+                LogGame_end_levelsEvent, LogAd_shown_interstitialEvent, LogOmc_shownEvent, LogRewarded_shownEvent)

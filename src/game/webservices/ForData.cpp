@@ -205,3 +205,5 @@ void ForData::HttpPost(const std::string& webPath, std::shared_ptr<WebForm> form
     }
     HttpTool::Instance->Post(webPath, postStr, std::move(form), std::move(act));
 }
+
+DEFINE_DESCRIPTION(ForData)

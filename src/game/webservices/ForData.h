@@ -44,6 +44,6 @@ private:
     engine::Routine WaitForDataManagerConfigure(std::string sysConfig);
 };
 
-DESCRIBE(ForData, uc_token, resetGetUserInfo, timeCountUserInit, timeCountGetUserInfo, timeCountLoadConfigure, DataInit,
-         InitPost, ForDataHttpPost, PostUserInit, InitCallBack, LoadConfigureCallBack, GetUserInfo, ShowObj, HttpPost,
-         OnCreate, WaitForHttpTool, WaitForDataManagerUserInfo, WaitForDataManagerConfigure)
+DESCRIBE_SHARED(ForData, uc_token, resetGetUserInfo, timeCountUserInit, timeCountGetUserInfo, timeCountLoadConfigure,
+                DataInit, InitPost, ForDataHttpPost, PostUserInit, InitCallBack, LoadConfigureCallBack, GetUserInfo,
+                ShowObj, HttpPost, OnCreate, WaitForHttpTool, WaitForDataManagerUserInfo, WaitForDataManagerConfigure)

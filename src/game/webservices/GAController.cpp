@@ -1,1 +1,3 @@
 #include "game/webservices/GAController.h"
+
+DEFINE_DESCRIPTION(GAController)

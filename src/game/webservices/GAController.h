@@ -6,4 +6,4 @@ class GAController : public engine::Component {
     DESCRIBED(GAController, engine::Component)
 };
 
-DESCRIBE(GAController)
+DESCRIBE_SHARED(GAController)

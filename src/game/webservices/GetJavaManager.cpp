@@ -170,3 +170,6 @@ void GetJavaManager::RegisterCallBack(const std::string& token) {
     TextCallback act = GetInstance().mTokenAct;
     if (act) act(token);
 }
+
+DEFINE_DESCRIPTION(HostActivity)
+DEFINE_DESCRIPTION(GetJavaManager)

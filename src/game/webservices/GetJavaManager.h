@@ -74,9 +74,9 @@ private:
 
 inline GetJavaManager GetJavaManager::instance;
 
-DESCRIBE(HostActivity, Call)
-DESCRIBE(GetJavaManager, instance, jcalssName, SetChannel, SetSubChannel, InitCustomMap, RewardAdInit, RewardAdShow,
-         ControlAdShow, SetRewardAdExtra, IntersAdInit, IntersAdShow, IntersAdHide, ShowDownload, SetIntersAdExtra,
-         NativeAdInit, NativeAdShow, NativeAdHide, NativeAdCache, SplashAdShow, BannerAdShow, MobEvent, MobEvenetObj,
-         BindWechat, ShareWX, ShareWXLine, GetRegisterToken, RewardAdResult, WXBindResult, RegisterCallBack, rewardAct,
-         bindWxAct, mTokenAct)
+DESCRIBE_SHARED(HostActivity, Call)
+DESCRIBE_SHARED(GetJavaManager, instance, jcalssName, SetChannel, SetSubChannel, InitCustomMap, RewardAdInit,
+                RewardAdShow, ControlAdShow, SetRewardAdExtra, IntersAdInit, IntersAdShow, IntersAdHide, ShowDownload,
+                SetIntersAdExtra, NativeAdInit, NativeAdShow, NativeAdHide, NativeAdCache, SplashAdShow, BannerAdShow,
+                MobEvent, MobEvenetObj, BindWechat, ShareWX, ShareWXLine, GetRegisterToken, RewardAdResult,
+                WXBindResult, RegisterCallBack, rewardAct, bindWxAct, mTokenAct)

@@ -195,3 +195,5 @@ bool HttpTool::IsWebRequestFinishOK(std::shared_ptr<engine::WebRequest> request,
     Modules::LogError(error);
     return false;
 }
+
+DEFINE_DESCRIPTION(HttpTool)

@@ -51,5 +51,5 @@ private:
     engine::Routine GetRoutine(std::string path, Callback callback);
 };
 
-DESCRIBE(HttpTool, baseUrl, isTest, Post, Get, SetHeader, GetSignature, GetMD5, EncryptString, Get32Random,
-         GetNoncestime, GetPlatform, GetVersion, GetSecret, IsWebRequestFinishOK, PostRoutine, GetRoutine)
+DESCRIBE_SHARED(HttpTool, baseUrl, isTest, Post, Get, SetHeader, GetSignature, GetMD5, EncryptString, Get32Random,
+                GetNoncestime, GetPlatform, GetVersion, GetSecret, IsWebRequestFinishOK, PostRoutine, GetRoutine)

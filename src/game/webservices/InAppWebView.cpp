@@ -38,3 +38,5 @@ void InAppWebView::Hide(bool /*fade*/, Edge /*edge*/, float /*duration*/) {
 void InAppWebView::AddPageFinished(PageFinished handler) {
     pageFinished_.push_back(std::move(handler));
 }
+
+DEFINE_DESCRIPTION(InAppWebView)

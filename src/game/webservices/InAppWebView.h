@@ -41,4 +41,4 @@ private:
     std::vector<PageFinished> pageFinished_;
 };
 
-DESCRIBE(InAppWebView, frame, url, visible, pageText, statusCode, isLoading, UpdateFrame, Load, Show, Hide)
+DESCRIBE_SHARED(InAppWebView, frame, url, visible, pageText, statusCode, isLoading, UpdateFrame, Load, Show, Hide)

@@ -25,3 +25,5 @@ const Util::Json& Message::Data(const std::string& key) const {
 bool Message::DataHas(const std::string& key) const {
     return data && Util::Has(*data, key);
 }
+
+DEFINE_DESCRIPTION(Message)

@@ -26,4 +26,4 @@ public:
     std::string GetData() const { return dataStr; }
 };
 
-DESCRIBE(Message, status, msg, dataStr, errorMsg, HasData, DataHas, GetData)
+DESCRIBE_SHARED(Message, status, msg, dataStr, errorMsg, HasData, DataHas, GetData)

@@ -96,3 +96,5 @@ engine::Routine NetWork::RankingList(std::string url) {
     auto exchange = Exchange(engine::WebRequest::Get(url), body);
     co_await exchange;
 }
+
+DEFINE_DESCRIPTION(NetWork)

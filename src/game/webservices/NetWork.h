@@ -37,5 +37,6 @@ private:
     static engine::Routine Exchange(std::shared_ptr<engine::WebRequest> request, std::shared_ptr<std::string> good);
 };
 
-DESCRIBE(NetWork, signId, cash, BaseUrl, GetCashRewardPreview, CashRewardPreview, GetCashBonusRewardDo,
-         CashBonusRewardDo, (CashHistoryList, void()), (CashHistoryList, engine::Routine(std::string)), RankingList)
+DESCRIBE_SHARED(NetWork, signId, cash, BaseUrl, GetCashRewardPreview, CashRewardPreview, GetCashBonusRewardDo,
+                CashBonusRewardDo, (CashHistoryList, void()), (CashHistoryList, engine::Routine(std::string)),
+                RankingList)

@@ -118,3 +118,5 @@ void RecieveMessage::InsertAdCloseData(const std::string& text) {
         Modules::LogError(fmt::format("interstitial close data could not be read: {}", e.what()));
     }
 }
+
+DEFINE_DESCRIPTION(RecieveMessage)

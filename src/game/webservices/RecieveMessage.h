@@ -34,6 +34,6 @@ public:
     static bool IsRewardAd(const std::string& eventText);
 };
 
-DESCRIBE(RecieveMessage, AdLoadedSuccess, AdLoadFailed, AdPlayStart, AdPlayEnd, AdPlayFailed, AdShow, AdClosed,
-         AdPlayClicked, GetAdReward, BannerAdRefreshed, BannerAdRefreshedFail, AdPlayProgress, OnWXBindResult,
-         RegisterTokenCallBack, InsertAdCloseData, IsRewardAd)
+DESCRIBE_SHARED(RecieveMessage, AdLoadedSuccess, AdLoadFailed, AdPlayStart, AdPlayEnd, AdPlayFailed, AdShow, AdClosed,
+                AdPlayClicked, GetAdReward, BannerAdRefreshed, BannerAdRefreshedFail, AdPlayProgress, OnWXBindResult,
+                RegisterTokenCallBack, InsertAdCloseData, IsRewardAd)

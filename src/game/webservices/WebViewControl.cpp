@@ -21,3 +21,5 @@ void WebViewControl::TestWebView() {
     webView->Show(false, InAppWebView::Edge::None, kShowSeconds);
     webView->AddPageFinished([](int, const std::string&) {});
 }
+
+DEFINE_DESCRIPTION(WebViewControl)

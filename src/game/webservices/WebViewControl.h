@@ -23,4 +23,4 @@ protected:
     void OnStart() override;
 };
 
-DESCRIBE(WebViewControl, webView, ActivityPageUrl, TestWebView, OnStart)
+DESCRIBE_SHARED(WebViewControl, webView, ActivityPageUrl, TestWebView, OnStart)

@@ -200,3 +200,5 @@ std::string sendHttpToWeb::GetStoredInviteCode() {
     Modules::LogError("获取本地邀请码为空");
     return "";
 }
+
+DEFINE_DESCRIPTION(sendHttpToWeb)

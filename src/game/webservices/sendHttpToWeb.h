@@ -68,4 +68,5 @@ private:
 };
 
 // SendHttp is left out: the description has no form for an overloaded static function.
-DESCRIBE(sendHttpToWeb, m_text, GetHttpData, SendRequest, SentHttpRequest, SendHttpIsRegister, GetStoredInviteCode)
+DESCRIBE_SHARED(sendHttpToWeb, m_text, GetHttpData, SendRequest, SentHttpRequest, SendHttpIsRegister,
+                GetStoredInviteCode)

@@ -225,3 +225,5 @@ void AssetsUpdater::SaveDownloadCacheData() {
 }
 
 }  // namespace game::bundlekit
+
+DEFINE_DESCRIPTION(game::bundlekit::AssetsUpdater)

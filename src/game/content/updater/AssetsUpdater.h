@@ -114,5 +114,5 @@ private:
 
 }  // namespace game::bundlekit
 
-DESCRIBE(game::bundlekit::AssetsUpdater, currentState, errorCode, isDone, currentStateCompleteValue,
-         currentStateTotalValue, StartUpdate, Reset, CancelUpdate, AbortUpdate)
+DESCRIBE_SHARED(game::bundlekit::AssetsUpdater, currentState, errorCode, isDone, currentStateCompleteValue,
+                currentStateTotalValue, StartUpdate, Reset, CancelUpdate, AbortUpdate)

@@ -40,3 +40,5 @@ bool BundleList::IsValidHash(const std::string& hash) {
 }
 
 }  // namespace game::bundlekit
+
+DEFINE_DESCRIPTION(game::bundlekit::BundleList)

@@ -29,4 +29,4 @@ public:
 
 }  // namespace game::bundlekit
 
-DESCRIBE(game::bundlekit::BundleList, bundles)
+DESCRIBE_SHARED(game::bundlekit::BundleList, bundles)
