@@ -477,6 +477,15 @@ def red_packets():
     for x, y, r in ((130, 110, 34), (200, 80, 40), (262, 120, 30)):
         coin(s, x, y, r)
     s.write(out("hb_open"))
+    # The opened packet's own outline in shadow, laid over it to dim it until it is reserved.
+    s = new(380, 480)
+    s.open('opacity="0.62"')
+    s.path(rrect_path(26, 116, 328, 338, 42), fill="#000000")
+    s.path("M26,140 Q190,10 354,140 Z", fill="#000000")
+    for x, y, r in ((130, 110, 34), (200, 80, 40), (262, 120, 30)):
+        s.circle(x, y + 2, r + 3, fill="#000000")
+    s.close()
+    s.write(out("hb_open_dim"))
 
 
 # Sign-in cells, cash-out tiers -----------------------------------------------------------
