@@ -15,6 +15,7 @@
 #include "engine/time/Random.h"
 #include "game/core/GameStart.h"
 #include "game/core/Modules.h"
+#include "standin/host/HostOverlay.h"
 #include "standin/host/StandinHost.h"
 
 namespace {
@@ -79,6 +80,8 @@ int Launch::Open(const Options& options, engine::AppOptions app, const std::func
     engine::WebRequest::Install();
     engine::HostBridge::Install();
     standin::StandinHost::Install({.stateFile = engine::Profile::Folder() / "host.json"});
+    // In a window the placeholders are drawn and answered by the player; headless runs script them.
+    if (!options.headless) standin::HostOverlay::Install();
     if (beforeFirstScene) beforeFirstScene();
     if (!StartGame()) return Fail("the first scene could not be read from the application package");
     return 0;

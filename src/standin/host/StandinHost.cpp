@@ -421,7 +421,7 @@ void StandinHost::Step(float) {
         }
     }
     if (kind == Kind::PicturePicker) StepPicker();
-    if (s.draw && s.showing.kind != Kind::None) s.draw(s.showing);
+    if (s.draw) s.draw(s.showing);
 }
 
 }  // namespace standin

@@ -52,7 +52,8 @@ public:
     // The next registration-token answer is this text (empty: the host has no token).
     static void ScriptToken(std::string text);
 
-    // The graphics code draws the placeholder from this hook, called once a frame while one shows.
+    // The graphics code draws the placeholder from this hook, called once a frame (with kind None
+    // when nothing shows). Without one, an account link is accepted at once.
     static void SetDrawHook(DrawHook hook);
     static const Placeholder& Showing();
     // The placeholder's close button: a video closed before its end pays nothing.
