@@ -180,11 +180,20 @@ void WriteMembers(const fs::path& file, const Members& members) {
     zip_t* z = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     if (!z) throw std::logic_error("cannot write a workbook");
     for (const auto& [name, data] : members) {
-        void* copy = std::malloc(data.size() + 1);
-        std::memcpy(copy, data.data(), data.size());
+        // The archive owns a copy of each member (an empty one needs none).
+        void* copy = data.empty() ? nullptr : std::malloc(data.size());
+        if (copy) std::memcpy(copy, data.data(), data.size());
         zip_source_t* src = zip_source_buffer(z, copy, data.size(), 1);
+        if (!src) {
+            std::free(copy);
+            continue;
+        }
         zip_int64_t index = zip_file_add(z, name.c_str(), src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
-        if (index >= 0) zip_set_file_compression(z, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
+        if (index < 0) {
+            zip_source_free(src);
+            continue;
+        }
+        zip_set_file_compression(z, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
     }
     if (zip_close(z) != 0) zip_discard(z);
 }
