@@ -170,7 +170,10 @@ PARK_Y = -8.8  # below the field (world y -7)
 
 # name, description, tosses: (start x, apex x, apex y, end x, seconds up-and-down), interval
 TOSSING = [
-    ("Straight up the lane, one at a time", [(0, 0, 2.0, 0, 2.4)] * 5, 1.0),
+    # Up through the gaps beside the middle knife (the waiting knives cut what touches them, and what is
+    # cut that low lies under the lower slide), over the lane at the top, and back down the same way.
+    ("Straight up beside the knife, one at a time", [(-0.5 if k % 2 == 0 else 0.5, 0.0, 2.0,
+                                                     -0.5 if k % 2 == 0 else 0.5, 2.4) for k in range(5)], 1.0),
     ("Across from the left", [(-2.2 - 0.1 * k, 0.0, 1.4 + 0.25 * k, 2.2, 2.6) for k in range(5)], 0.9),
     ("Across from the right, higher and faster", [(2.2, 0.0, 2.2 - 0.2 * k, -2.2 - 0.1 * k, 2.0) for k in range(6)], 0.8),
     ("Crossing from both sides", [((-2.0 if k % 2 == 0 else 2.0), 0.0, 1.0 + 0.3 * k, (2.0 if k % 2 == 0 else -2.0), 2.8)
@@ -179,13 +182,19 @@ TOSSING = [
 
 
 def toss_track(sx, ax, ay, ex, seconds):
-    # A parabola through the apex: x moves evenly, y rises and falls.
+    # A parabola through the apex: x moves evenly, y rises and falls. A toss that comes back down
+    # on its own side keeps its x while it passes the knives (up to the first key above the
+    # park) and leans over to the apex only above them.
     keys = []
     n = 8
+    clear = 1 - (2.0 / n - 1) ** 2
     for j in range(n + 1):
         t = j / n
+        h = 1 - (2 * t - 1) ** 2
         x = sx + (ex - sx) * t
-        y = PARK_Y + (ay - PARK_Y) * (1 - (2 * t - 1) ** 2)
+        if sx == ex:
+            x = sx + (ax - sx) * max(0.0, (h - clear) / (1 - clear))
+        y = PARK_Y + (ay - PARK_Y) * h
         keys.append("{time: %s, value: %s}" % (fmt(seconds * t), vec(x, y, 0)))
     return ", ".join(keys)
 

@@ -13,6 +13,7 @@
 #include "game/gameplay/KnifeScript.h"
 #include "game/gameplay/MixerScript.h"
 #include "game/gameplay/TossController.h"
+#include "game/gameplay/TrignometricMovement.h"
 
 namespace {
 
@@ -127,6 +128,43 @@ TEST(Shapes, EveryTargetCanBeHitFromTheKnifeLane) {
                 EXPECT_LT(kShapeY + a.y + kTargetRadius, kTopY);
             }
             EXPECT_TRUE(crosses);
+        }
+    }
+}
+
+// A waiting knife cuts what touches it, and what it cuts lies under the lower slide: no toss
+// passes through any of the three knife slots, however far the knife sways.
+TEST(Shapes, NoTossTouchesAWaitingKnife) {
+    PlayField field;
+    const engine::SceneObject& knife = field.Load("Gameplay/Knife").Root();
+    const engine::SceneObject& fruit = field.Load("Gameplay/Fruit_apple").Root();
+    engine::Vec3 scale = knife.transform().localScale();
+    engine::Vec2 size = knife.GetComponent<engine::BoxCollider2D>()->size;
+    float sway = knife.GetComponent<TrignometricMovement>()->Distance.y;
+    float halfWidth = size.x * scale.x / 2, halfHeight = size.y * scale.y / 2 + std::abs(sway);
+    float radius = fruit.GetComponent<engine::CircleCollider2D>()->radius * fruit.transform().localScale().x;
+    std::vector<engine::Vec3> slots;
+    for (engine::Transform* k : field.Load("View/KnifeManager").Root().transform().Children())
+        slots.push_back(k->localPosition());
+    ASSERT_EQ(slots.size(), 3u);
+    for (const auto& name : ShapeNames()) {
+        const engine::SceneObject& root = field.Load(name).Root();
+        if (!root.GetComponent<TossController>()) continue;
+        for (engine::Transform* p : root.transform().Children()) {
+            const engine::AnimationTrack* toss = Track(p->gameObject(), "position");
+            ASSERT_NE(toss, nullptr);
+            for (size_t k = 0; k + 1 < toss->keys.size(); ++k) {
+                for (int s = 0; s <= 20; ++s) {
+                    engine::Vec4 a = toss->keys[k].value, b = toss->keys[k + 1].value;
+                    float x = a.x + (b.x - a.x) * s / 20, y = kShapeY + a.y + (b.y - a.y) * s / 20;
+                    for (const engine::Vec3& slot : slots) {
+                        float dx = std::max(std::abs(x - slot.x) - halfWidth, 0.f);
+                        float dy = std::max(std::abs(y - slot.y) - halfHeight, 0.f);
+                        EXPECT_GE(std::hypot(dx, dy), radius)
+                            << name << " " << p->gameObject().GetName() << " at (" << x << ", " << y << ")";
+                    }
+                }
+            }
         }
     }
 }

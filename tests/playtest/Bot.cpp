@@ -32,8 +32,10 @@ constexpr float kBombClearance = 1.0f;
 constexpr float kFieldTop = 5.0f;
 constexpr int kPanelCooldown = 30;
 constexpr int kHomeCooldown = 20;
-constexpr int kImpatientFrames = 60 * 8;  // with nothing foretold to hit, throw at what is nearest
-constexpr int kPanelPatience = 60 * 5;    // then a pop-up with no known way out gets any control
+// With nothing foretold to hit, throw at what is nearest, and through a bomb in the way: a bomb
+// costs no life, and a fruit that turns opposite a bomb on its shape is reached no other way.
+constexpr int kImpatientFrames = 60 * 8;
+constexpr int kPanelPatience = 60 * 5;  // then a pop-up with no known way out gets any control
 constexpr int kShotSettle = 40;
 constexpr size_t kMostShots = 60;
 
@@ -159,7 +161,7 @@ bool Bot::TryThrow() {
     for (const auto& t : tracker_.Targets()) {
         engine::Vec2 p;
         if (t.bomb) {
-            if (crossing(t, &p) && std::fabs(p.x - lane) < kBombClearance) return false;
+            if (!impatient && crossing(t, &p) && std::fabs(p.x - lane) < kBombClearance) return false;
             continue;
         }
         if (!crossing(t, &p)) continue;
