@@ -19,8 +19,7 @@ constexpr int kVideosToFill = 10;  // 10 % a video
 constexpr int kFirstTier = 101;    // the wallet's first tier: 30 fen from level 2, nothing else
 constexpr int kTierFen = 30;
 
-// Off for now: it fails against the whole game as merged, and the cause is not yet found.
-TEST_F(RewardScenario, DISABLED_TaskRedPacketIsFilledByVideosOverTwoDaysAndWithdrawnThroughTheLink) {
+TEST_F(RewardScenario, TaskRedPacketIsFilledByVideosOverTwoDaysAndWithdrawnThroughTheLink) {
     OpenTaskPanel();
     Shot("TaskPanel-first");
     TaskItem* current = Row(TaskItem::kCurrent);
