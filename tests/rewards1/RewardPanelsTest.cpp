@@ -223,8 +223,7 @@ int SeedFor(int r) {
     }
 }
 
-// Off for now: it fails against the whole game as merged, and the cause is not yet found.
-TEST_F(RewardPanels, DISABLED_ClosingTheProgressPopupPushesVideosByItsScheduleAndAPaidOneResetsTheCount) {
+TEST_F(RewardPanels, ClosingTheProgressPopupPushesVideosByItsScheduleAndAPaidOneResetsTheCount) {
     struct Case {
         int close, r, videos;
         bool lastSecond;
@@ -273,7 +272,7 @@ children:
     popup.SetActive(false);
     GetJavaManager::GetInstance().rewardAct(true);
     EXPECT_EQ(engine::Settings::GetInt("CloseJinDuCount", -1), 0);
-    EXPECT_EQ(HostCallsWith("MobEvent", "redEnvelope_success"), 1);
+    EXPECT_EQ(HostCallsWith("MobOnEvent", "redEnvelope_success"), 1);
 }
 
 TEST_F(RewardPanels, TheAutoCloseModeCountsDownAndClosesWithoutAVideo) {
@@ -368,8 +367,7 @@ children:
     EXPECT_FALSE(lucky->gameObject().activeSelf());
 }
 
-// Off for now: it fails against the whole game as merged, and the cause is not yet found.
-TEST_F(RewardPanels, DISABLED_LevelUpRedPacketIsReadyAfterFiveStepsAndKeepsItsStepsInStoredSettings) {
+TEST_F(RewardPanels, LevelUpRedPacketIsReadyAfterFiveStepsAndKeepsItsStepsInStoredSettings) {
     engine::SceneObject& widget = Place(R"(
 name: LevelUp
 rect: true

@@ -13,6 +13,7 @@
 #include "game/rewards/TaskItem.h"
 #include "game/rewards/TaskMg.h"
 #include "game/webservices/DataManager.h"
+#include "standin/host/StandinHost.h"
 #include "standin/server/StandinStore.h"
 
 namespace rewards1 {
@@ -27,11 +28,22 @@ protected:
         now = Util::Now();
         Util::SetClock([this] { return std::chrono::system_clock::from_time_t(now); });
         server.SetClock([this] { return now; });
+        ShowLinkDialog();
         ASSERT_TRUE(StartGame());
         ASSERT_TRUE(RunUntil(OnFirstPlayableScreen));
     }
 
     void NextDay() { now += kDay; }
+    // The player's next start on the same profile, up to the game's first scene.
+    void Restart() {
+        StartupScenario::Restart();
+        ShowLinkDialog();
+        ASSERT_TRUE(StartGame());
+    }
+    // A drawing hook makes the host show its link dialog, which the scenario answers by a tap.
+    static void ShowLinkDialog() {
+        standin::StandinHost::SetDrawHook([](const standin::StandinHost::Placeholder&) {});
+    }
 
     // A tap at the middle of a control as the player's finger would give it, then two frames.
     void Tap(engine::SceneObject* o) {

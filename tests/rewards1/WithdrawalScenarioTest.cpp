@@ -19,8 +19,7 @@ constexpr int kVideosToFill = 10;  // 10 % a video
 constexpr int kFirstTier = 101;    // the wallet's first tier: 30 fen from level 2, nothing else
 constexpr int kTierFen = 30;
 
-// Off for now: it fails against the whole game as merged, and the cause is not yet found.
-TEST_F(RewardScenario, DISABLED_TaskRedPacketIsFilledByVideosOverTwoDaysAndWithdrawnThroughTheLink) {
+TEST_F(RewardScenario, TaskRedPacketIsFilledByVideosOverTwoDaysAndWithdrawnThroughTheLink) {
     OpenTaskPanel();
     Shot("TaskPanel-first");
     TaskItem* current = Row(TaskItem::kCurrent);
@@ -95,8 +94,7 @@ TEST_F(RewardScenario, DISABLED_TaskRedPacketIsFilledByVideosOverTwoDaysAndWithd
     EXPECT_TRUE(withdrawnRow);
 }
 
-// Off for now: it fails against the whole game as merged, and the cause is not yet found.
-TEST_F(RewardScenario, DISABLED_WalletTierIsWithdrawnThroughTheLinkAndTheBarKeepsTheServersProgress) {
+TEST_F(RewardScenario, WalletTierIsWithdrawnThroughTheLinkAndTheBarKeepsTheServersProgress) {
     // The player has won level 1, as the cup posts it.
     int levels = server.RequestCount("/user/updateLevel");
     DataManager::Instance->HttpPost(WebType::UpdateLevel, PlayRules::LevelForm(1, 0), PlayRules::LevelSignText(1, 0));
@@ -114,14 +112,17 @@ TEST_F(RewardScenario, DISABLED_WalletTierIsWithdrawnThroughTheLinkAndTheBarKeep
     EXPECT_EQ(wallet->_condition1Txt->text, "提现0.3元条件:");
     EXPECT_EQ(wallet->_condition2Txt->text, "已达成要求，可提现");
     EXPECT_TRUE(Shown(wallet->_withdrawalBtnObj.Get()));
-    EXPECT_EQ(Under(wallet->_withdrawalBtnGroupObj.Get(), "Tier0/Money")->GetComponent<engine::Text>()->text, "0.3元");
+    // A tier button is named after its amount once filled.
+    auto tier = [&](int i) { return &wallet->_withdrawalBtnGroupObj->transform().GetChild(i)->gameObject(); };
+    EXPECT_EQ(tier(0)->GetName(), "0.3");
+    EXPECT_EQ(Under(tier(0), "Money")->GetComponent<engine::Text>()->text, "0.3元");
     // The refresh set the bar to the tickets; the active red packet's reply set it back to 10 %.
     ASSERT_TRUE(PopManager::Instance && PopManager::Instance->_hbSlider);
     EXPECT_NEAR(PopManager::Instance->_hbSlider->value, 0.1f, 1e-3f);
 
     // A tier whose conditions are not met: its picture, and no request.
     int tradeouts = server.RequestCount("/user/tradeout");
-    Tap(Under(wallet->_withdrawalBtnGroupObj.Get(), "Tier2"));
+    Tap(tier(2));
     EXPECT_EQ(wallet->_condition2Txt->text, "红包券数量不足");
     EXPECT_TRUE(Shown(Under(wallet->_rootObj.Get(), "NotMet")));
     EXPECT_FALSE(Shown(wallet->_withdrawalBtnObj.Get()));
@@ -131,7 +132,7 @@ TEST_F(RewardScenario, DISABLED_WalletTierIsWithdrawnThroughTheLinkAndTheBarKeep
     EXPECT_EQ(server.RequestCount("/user/tradeout"), tradeouts);
 
     // The first tier, linked from the wallet: the wallet's tier is withdrawn, not a task red packet.
-    Tap(Under(wallet->_withdrawalBtnGroupObj.Get(), "Tier0"));
+    Tap(tier(0));
     Tap(wallet->_withdrawalBtnObj.Get());
     ASSERT_TRUE(Shown(wallet->_noBindWXObj.Get()));
     Shot("MyWallet-link-prompt");
@@ -141,8 +142,13 @@ TEST_F(RewardScenario, DISABLED_WalletTierIsWithdrawnThroughTheLinkAndTheBarKeep
     size_t taskRows = Tasks()->taskItmes.size();
     StandinHost::AnswerBind(true);
     ASSERT_TRUE(RunUntil([&] { return Logged("提现成功") > 0; }));
-    // The refresh after the withdrawal shows the server's books.
-    ASSERT_TRUE(RunUntil([&] { return wallet->_condition2Txt->text == "已提现，请选择其它可提现金额"; }));
+    // The refresh after the withdrawal shows the server's books: the tier reads withdrawn, and the
+    // server's default moves on to the next tier.
+    ASSERT_TRUE(
+        RunUntil([&] { return wallet->_data.draw_task.size() == 3 && wallet->_data.draw_task[0].task_status == -1; }));
+    EXPECT_NE(wallet->selected_hb_id, kFirstTier);
+    Tap(tier(0));
+    EXPECT_EQ(wallet->_condition2Txt->text, "已提现，请选择其它可提现金额");
     Frames(60);
     Shot("MyWallet-withdrawn");
     EXPECT_EQ(WithdrawnAmount("wallet"), kTierFen);

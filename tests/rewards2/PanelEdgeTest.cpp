@@ -80,12 +80,12 @@ protected:
     DaysMgr* days = nullptr;
 };
 
-// Off for now: it fails against the whole game as merged, and the cause is not yet found.
-TEST_F(DaysEdgeTest, DISABLED_TooFewRowsAreLoggedAndTheWithdrawalStillAnswers) {
+TEST_F(DaysEdgeTest, TooFewRowsAreLoggedAndTheWithdrawalStillAnswers) {
     days->SetData(Reply(R"({"day":1,"amount":300,"status":1})", "", 300));
     EXPECT_EQ(days->_getMoneyTxt->text, "3元");
     EXPECT_FLOAT_EQ(days->_sliderForImg->fillAmount, 1);
-    EXPECT_NE(days->_friendTipTxt->text.find("满0元"), std::string::npos) << days->_friendTipTxt->text;
+    EXPECT_NE(days->_friendTipTxt->text.find("<color=#ff0000>0元</color>"), std::string::npos)
+        << days->_friendTipTxt->text;
     days->TXBtnClick();  // stage 1 with a level of 0 required
     days->TXBtnClick();
     days->TXBtnClick();

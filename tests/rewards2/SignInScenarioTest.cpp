@@ -41,8 +41,7 @@ protected:
     }
 };
 
-// Off for now: it fails against the whole game as merged, and the cause is not yet found.
-TEST_F(SignInScenario, DISABLED_SevenDaysOfSignInThenTheStagesAndTheLinkPayTheCollectedMoney) {
+TEST_F(SignInScenario, SevenDaysOfSignInThenTheStagesAndTheLinkPayTheCollectedMoney) {
     PassLevels(9);  // the withdrawal's level stage asks for level 10
     const char* collected[] = {"3元", "5元", "7元", "8元", "9元", "9.5元", "10元"};
     const int collectedFen[] = {300, 500, 700, 800, 900, 950, 1000};
@@ -109,7 +108,7 @@ TEST_F(SignInScenario, DISABLED_SevenDaysOfSignInThenTheStagesAndTheLinkPayTheCo
     EXPECT_EQ(Book("sign_in").value("amount", -1), 0);
     for (const char* key : {"SignLevel1", "SignLevel2", "SignLevel3", "SignLevel4", "SignAdCount"})
         EXPECT_FALSE(engine::Settings::HasKey(key)) << key;
-    EXPECT_NE(Condition().find("满10元"), std::string::npos) << Condition();
+    EXPECT_NE(Condition().find("<color=#ff0000>10元</color>"), std::string::npos) << Condition();
 }
 
 }  // namespace rewards2

@@ -16,9 +16,10 @@ namespace {
 using namespace std::chrono;
 
 // Contests run a week from Monday; this one opens 65 s before its end, which the clock starts 5 s
-// ahead of.
+// ahead of, before the start-up.
 constexpr int kOpensAfter = 7 * 86400 - 65;
 const sys_seconds kStart = sys_days(year(2024) / 6 / 16) + hours(23) + minutes(58) + seconds(50);
+const int64_t kOpensAt = (kStart + seconds(5)).time_since_epoch().count();
 
 class ActivityScenario : public RewardScenario {
 protected:
@@ -56,12 +57,17 @@ protected:
     }
 };
 
-// Off for now: it fails against the whole game as merged, and the cause is not yet found.
-TEST_F(ActivityScenario, DISABLED_RunsFromItsCountdownThroughScoresToItsEnd) {
+TEST_F(ActivityScenario, RunsFromItsCountdownThroughScoresToItsEnd) {
+    // The start-up has used some of the five seconds; the countdown is what the server has left
+    // when the request arrives, a frame or two after it is posted.
+    const int64_t left = kOpensAt - Now();
+    ASSERT_GT(left, 1);
     Dm().GetActInfo();
     ASSERT_TRUE(RunUntil([&] { return WorldHeroMgr::_limitStartTime > 0 && Dm()._btnSBObj->activeInHierarchy(); }));
     EXPECT_EQ(WorldHeroMgr::_statusActivity, 1);
-    EXPECT_GE(Logged("距离开始的时间 == 5"), 1);
+    EXPECT_EQ(
+        Logged("距离开始的时间 == " + std::to_string(left)) + Logged("距离开始的时间 == " + std::to_string(left - 1)),
+        1);
     auto* tip = dynamic_cast<engine::Text*>(Dm()._timeTip.Get());
     ASSERT_NE(tip, nullptr);
     EXPECT_TRUE(tip->gameObject().activeInHierarchy());

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/storage/Settings.h"
 #include "engine/time/Time.h"
@@ -20,7 +21,10 @@ void GetRedPackageControl::OnUpdate() {
     if (!RedPackageLevelSlider) return;
     float v = RedPackageLevelSlider->value;
     float t = engine::Time::deltaTime() * kFollowRate;
-    RedPackageLevelSlider->SetValue(v + (RedPackageSliderValue - v) * std::min(1.0f, t));
+    float next = v + (RedPackageSliderValue - v) * std::min(1.0f, t);
+    // The easing alone never arrives, and a slider left short of full would take more steps.
+    if (std::abs(RedPackageSliderValue - next) < kArriveDistance) next = RedPackageSliderValue;
+    RedPackageLevelSlider->SetValue(next);
 }
 
 void GetRedPackageControl::ShowStepsLeft(int left) {

@@ -13,6 +13,7 @@ public:
     static constexpr int kSteps = 5;
     static constexpr float kStep = 0.2f;
     static constexpr float kFollowRate = 10;
+    static constexpr float kArriveDistance = 1e-4f;
     static constexpr float kHintSeconds = 2;
 
     float RedPackageSliderValue = 0;

@@ -40,6 +40,12 @@ MyWallet* WalletPanel() {
     return panel ? panel->GetComponentInChildren<MyWallet>(true) : nullptr;
 }
 
+// The red packet that the task panel chose for withdrawal or linking (read through its call, which a
+// hot-fix may patch).
+int TaskSelectedId(engine::Component* taskMgr) {
+    return taskMgr ? engine::reflect::FromValue<int>(GameLinks::CallOn(taskMgr, "SelectedHBId")) : 0;
+}
+
 // The placed wallet lists the tier `id`.
 bool WalletHasTier(int id) {
     MyWallet* wallet = WalletPanel();
@@ -171,7 +177,7 @@ void DataManager::WxBindCallBack(const std::string& str) {
                 _bindFromWallet = false;
                 if (MyWallet* wallet = WalletPanel()) Tradeout(wallet->selected_hb_id);
             } else if (_taskMgr) {
-                Tradeout(engine::reflect::FromValue<int>(GameLinks::GetOn(_taskMgr.Get(), "SelectedHBId")));
+                Tradeout(TaskSelectedId(_taskMgr.Get()));
             }
             break;
         case WithdrawalType::SubscribeWithdrawal:
@@ -209,7 +215,7 @@ void DataManager::TradeoutCallBack(const std::string& str) {
         int tradeId = Util::GetInt(Util::Member(trade, "task_id"));
         // A wallet tier's withdrawal leaves the task list and its total alone; the wallet shows the
         // server's new figures instead.
-        if (_taskMgr && engine::reflect::FromValue<int>(GameLinks::GetOn(_taskMgr.Get(), "SelectedHBId")) == tradeId) {
+        if (_taskMgr && TaskSelectedId(_taskMgr.Get()) == tradeId) {
             GameLinks::CallOn(_taskMgr.Get(), "TXSuccess");
             GameLinks::CallOn(_taskMgr.Get(), "DealMoney", {amount});
         }

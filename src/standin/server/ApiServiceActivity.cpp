@@ -94,6 +94,8 @@ Json ApiService::Ranking(Call& call, const Contest& contest) {
         if (e.uid == Me(call).uid) {
             self = row;
             self.erase("user_icon");
+            // Without points the player is not on the list, so has no place and no prize.
+            if (e.score == 0) self["rank"] = self["amount"] = 0;
         }
         if (list.size() < kMostRankRows && e.score > 0) list.push_back(std::move(row));
     }
@@ -180,9 +182,10 @@ Json ApiService::UpdateScore(Call& call) {
     auto contest = ContestAt(call.now);
     Json book = store.Book(Me(call).uid, "activity");
     if (!contest || book.value("pending_contest", int64_t{0}) != contest->number) Refuse(0, "活动已结束");
-    // The doubling video adds the level's score once more, and never more than that.
+    // The doubling video reports the level's score as shown, undoubled, and adds it once more; never
+    // more than the level's pending score.
     int64_t pending = book.value("pending", int64_t{0});
-    int64_t extra = std::clamp<int64_t>(shown - pending, 0, pending);
+    int64_t extra = std::clamp<int64_t>(shown, 0, pending);
     std::string key = ContestKey(contest->number);
     book["scores"][key] = book["scores"].value(key, int64_t{0}) + extra;
     book["pending"] = 0;

@@ -156,7 +156,8 @@ Json ApiService::MyHb(Call& call) {
     Json data = Json::object();
     // The task list reads "total_amount" in fen; the wallet, which shares this path, reads it too.
     data["total_amount"] = total;
-    data["user_level"] = me.level;
+    // The wallet holds this against each tier's level, so it is the level that decided the states.
+    data["user_level"] = CurrentLevel(call);
     data["sign_day"] = store.Book(me.uid, "sign_in").value("days", int64_t{0});
     data["list"] = std::move(list);
     data["total_ticket"] = wallet.value("hongbao_ticket", int64_t{0});
