@@ -78,6 +78,8 @@ protected:
         Tap(Named(Panels()->_gameManagerObj.Get(), "Withdraw"));
         ASSERT_TRUE(RunUntil([] { return Shown(TaskPanel()) && Tasks() && !Tasks()->taskItmes.empty(); }));
         Frames(30);  // the pop-in
+        // The body itself pops in, on a second opening too (after it flew shut).
+        ASSERT_TRUE(RunUntil([] { return Tasks()->_rootObj->transform().localScale().x == 1; }));
     }
     TaskItem* Row(int status) {
         for (auto& row : Tasks()->taskItmes)
