@@ -154,7 +154,9 @@ std::vector<Mutant> MutantsOf(const std::string& real) {
     out.push_back({"status 500", {.status = 500, .body = whole}});
     out.push_back({"status 404 empty", {.status = 404}});
     out.push_back({"cut mid-body", {.cut = Cut::MidBody}});
-    out.push_back({"cut before the reply", {.cut = Cut::BeforeReply}});
+    // A client may send a request again when a reused connection closes before any answer, so the
+    // cut meets the second try too.
+    out.push_back({"cut before the reply", {.cut = Cut::BeforeReply, .times = 2}});
     out.push_back({"stalled, then answered", {.stall = std::chrono::milliseconds(30), .body = whole}, true});
     return out;
 }
@@ -187,8 +189,7 @@ protected:
 
 }  // namespace
 
-// Off for now: it fails against the whole game as merged, and the cause is not yet found.
-TEST_F(ReplyRobustness, DISABLED_EveryKindSurvivesChangedRepliesWithItsProgressKept) {
+TEST_F(ReplyRobustness, EveryKindSurvivesChangedRepliesWithItsProgressKept) {
     ASSERT_TRUE(StartGame());
     ASSERT_TRUE(RunUntil(OnFirstPlayableScreen));
     engine::Settings::SetInt("Coins", 250);
