@@ -3,6 +3,8 @@
 // part-way never leaves an installed file damaged, and the next update completes.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <random>
 
 #include "ProcessRun.h"
@@ -41,6 +43,23 @@ Snapshot Stored(const fs::path& profile) {
     return s;
 }
 
+// What a start or a kill lost or changed of `before`. Keys that a start adds are the game's own
+// progress (a sign-in reply, say), not damage.
+std::string LostOrChanged(const Snapshot& before, const Snapshot& after) {
+    Snapshot kept;
+    for (const auto& [k, v] : after)
+        if (before.count(k)) kept[k] = v;
+    return Differences(before, kept);
+}
+
+// The end of the game's own log in the profile, for a start that does not reach the home screen.
+std::string LogTail(const fs::path& profile) {
+    constexpr size_t kTail = 4000;
+    std::ifstream in(profile / "pulpstrike.log", std::ios::binary);
+    std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return log.size() > kTail ? log.substr(log.size() - kTail) : log;
+}
+
 void StoreMarker(const fs::path& profile, int value) {
     engine::Settings::Open(profile / "settings.db");
     engine::Settings::SetInt(kMarker, value);
@@ -50,9 +69,7 @@ void StoreMarker(const fs::path& profile, int value) {
 
 }  // namespace
 
-// Disabled: once, on a loaded machine, the start after the first kill printed nothing and did not
-// reach the home screen within the limit; not yet explained.
-TEST(Kills, DISABLED_EveryStartAfterAKillReachesTheHomeScreenWithTheSettingsKept) {
+TEST(Kills, EveryStartAfterAKillReachesTheHomeScreenWithTheSettingsKept) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     Sandbox box;
@@ -79,14 +96,15 @@ TEST(Kills, DISABLED_EveryStartAfterAKillReachesTheHomeScreenWithTheSettingsKept
             game.Kill();
             beforeHome += game.Output().find(kHomeShown) == std::string::npos;
         }
-        EXPECT_EQ(Differences(before, Stored(profile)), "") << "kill " << k;
+        EXPECT_EQ(LostOrChanged(before, Stored(profile)), "") << "kill " << k;
         {
             Process game(Program(), GameArgs(profile), box / "next.txt");
             ASSERT_TRUE(game.WaitForOutput(kHomeShown, StartLimit())) << "start after kill " << k << ":\n"
-                                                                      << game.Output();
+                                                                      << game.Output() << "\nthe end of its log:\n"
+                                                                      << LogTail(profile);
             game.Kill();
         }
-        EXPECT_EQ(Differences(before, Stored(profile)), "") << "start after kill " << k;
+        EXPECT_EQ(LostOrChanged(before, Stored(profile)), "") << "start after kill " << k;
     }
     fmt::print("{} kills, {} before the home screen, a start took {} ms\n", kills, beforeHome, startTime.count());
     RecordProperty("kills", kills);
@@ -113,6 +131,22 @@ Tree ReadTree(const fs::path& folder) {
     return tree;
 }
 
+// The names that differ between two trees, with their sizes: empty when they are the same. (A
+// comparison of the trees themselves would print megabytes of random bytes.)
+std::string TreeDifferences(const Tree& got, const Tree& want) {
+    std::string out;
+    for (const auto& [name, bytes] : want) {
+        auto it = got.find(name);
+        if (it == got.end())
+            out += name + " is missing; ";
+        else if (it->second != bytes)
+            out += fmt::format("{} has {} bytes unlike the {} wanted; ", name, it->second.size(), bytes.size());
+    }
+    for (const auto& [name, bytes] : got)
+        if (!want.count(name)) out += fmt::format("{} ({} bytes) is extra; ", name, bytes.size());
+    return out;
+}
+
 void WriteManifests(const fs::path& folder, int version) {
     std::string tool = std::string(PULPSTRIKE_SOURCE_DIR) + "/tools/updater-manifest.py";
     ASSERT_EQ(Shell("python3 '" + tool + "' '" + folder.string() + "' --version " + std::to_string(version)), 0);
@@ -120,9 +154,7 @@ void WriteManifests(const fs::path& folder, int version) {
 
 }  // namespace
 
-// Disabled: after a kill part-way the next update can end Failed instead of completing (seen at the
-// fourth kill); to be mended in the updater's resume of partial downloads.
-TEST(Kills, DISABLED_AnUpdateKilledPartWayLeavesNoDamagedFileAndTheNextOneCompletes) {
+TEST(Kills, AnUpdateKilledPartWayLeavesNoDamagedFileAndTheNextOneCompletes) {
     Sandbox box;
     fs::path packaged = box / "packaged", server = box / "server", data = box / "data";
     fs::path v1 = packaged / kProduct / "AssetBundle";
@@ -154,7 +186,7 @@ TEST(Kills, DISABLED_AnUpdateKilledPartWayLeavesNoDamagedFileAndTheNextOneComple
     auto begin = std::chrono::steady_clock::now();
     ASSERT_EQ(update(box / "whole.txt")->Wait(), 0) << ReadFile(box / "whole.txt");
     auto whole = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - begin);
-    ASSERT_EQ(ReadTree(installed), v2Tree);
+    ASSERT_EQ(TreeDifferences(ReadTree(installed), v2Tree), "");
 
     std::mt19937 rng(4242);
     std::uniform_int_distribution<int> moment(0, static_cast<int>(whole.count()));
@@ -176,7 +208,7 @@ TEST(Kills, DISABLED_AnUpdateKilledPartWayLeavesNoDamagedFileAndTheNextOneComple
             EXPECT_TRUE(old || updated) << "kill " << k << ": " << name << " is damaged (" << bytes.size() << " bytes)";
         }
         ASSERT_EQ(update(box / "next.txt")->Wait(), 0) << "after kill " << k << ": " << ReadFile(box / "next.txt");
-        EXPECT_EQ(ReadTree(installed), v2Tree) << "after kill " << k;
+        EXPECT_EQ(TreeDifferences(ReadTree(installed), v2Tree), "") << "after kill " << k;
     }
     fmt::print("{} kills of the updater, {} part-way; a whole update took {} ms\n", kills, partWay, whole.count());
     RecordProperty("updater_kills", kills);

@@ -20,16 +20,19 @@ public:
     // Runs program with args; its standard output and errors go to `output`.
     Process(const std::string& program, const std::vector<std::string>& args, const std::filesystem::path& output)
         : output_(output) {
+        // Everything is made before the fork: the child of a process with threads (a test server's)
+        // may only make system calls until it runs the program, or it can hang on a lock.
+        std::vector<char*> argv;
+        argv.push_back(const_cast<char*>(program.c_str()));
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        const char* outputName = output_.c_str();
         pid_ = fork();
         if (pid_ == 0) {
-            int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            int fd = open(outputName, O_WRONLY | O_CREAT | O_TRUNC, 0644);
             dup2(fd, 1);
             dup2(fd, 2);
-            std::vector<char*> argv;
-            argv.push_back(const_cast<char*>(program.c_str()));
-            for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-            argv.push_back(nullptr);
-            execv(program.c_str(), argv.data());
+            execv(argv[0], argv.data());
             _exit(127);
         }
     }

@@ -86,14 +86,20 @@ std::shared_ptr<WebForm> FormOf(WebType kind, std::string& postStr) {
     return form;
 }
 
-// The changed forms of one real reply.
-std::vector<Mutant> MutantsOf(const std::string& real) {
-    using Cut = standin::ServerFault::Cut;
-    std::vector<Mutant> out;
-    auto body = [](std::string b) { return standin::ServerFault{.body = std::move(b)}; };
+// The real reply as a successful envelope, which the mutants change: a refusal becomes a success
+// that the handler may act on, so what it does with this one is the measure of the rest.
+Json BaseOf(const std::string& real) {
     Json base = Json::parse(real, nullptr, false);
     if (base.is_discarded() || !base.is_object()) base = Json{{"status", 200}, {"msg", ""}, {"data", Json::object()}};
     base["status"] = 200;
+    return base;
+}
+
+// The changed forms of one successful reply.
+std::vector<Mutant> MutantsOf(const Json& base) {
+    using Cut = standin::ServerFault::Cut;
+    std::vector<Mutant> out;
+    auto body = [](std::string b) { return standin::ServerFault{.body = std::move(b)}; };
 
     // Each member of the envelope, of its data and of the data's objects and first array rows.
     std::vector<Json::json_pointer> members;
@@ -154,7 +160,9 @@ std::vector<Mutant> MutantsOf(const std::string& real) {
     out.push_back({"status 500", {.status = 500, .body = whole}});
     out.push_back({"status 404 empty", {.status = 404}});
     out.push_back({"cut mid-body", {.cut = Cut::MidBody}});
-    out.push_back({"cut before the reply", {.cut = Cut::BeforeReply}});
+    // A client sends a request again when a reused connection closes before any answer, so the cut
+    // meets every try until the faults are cleared.
+    out.push_back({"cut before the reply", {.cut = Cut::BeforeReply, .times = 0}});
     out.push_back({"stalled, then answered", {.stall = std::chrono::milliseconds(30), .body = whole}, true});
     return out;
 }
@@ -187,8 +195,7 @@ protected:
 
 }  // namespace
 
-// Off for now: it fails against the whole game as merged, and the cause is not yet found.
-TEST_F(ReplyRobustness, DISABLED_EveryKindSurvivesChangedRepliesWithItsProgressKept) {
+TEST_F(ReplyRobustness, EveryKindSurvivesChangedRepliesWithItsProgressKept) {
     ASSERT_TRUE(StartGame());
     ASSERT_TRUE(RunUntil(OnFirstPlayableScreen));
     engine::Settings::SetInt("Coins", 250);
@@ -218,18 +225,20 @@ TEST_F(ReplyRobustness, DISABLED_EveryKindSurvivesChangedRepliesWithItsProgressK
             });
             ASSERT_TRUE(RunUntil([&] { return answered; }, 60)) << path;
         }
-        // The real reply handled twice: what a repeat changes is not progress but a counter.
-        server.AddFault(path, {.body = real});
+        // The successful reply handled twice: what a repeat changes is not progress but a counter.
+        const Json base = BaseOf(real);
+        const std::string success = base.dump();
+        server.AddFault(path, {.body = success});
         Post(kind);
         Snapshot once = Progress();
-        server.AddFault(path, {.body = real});
+        server.AddFault(path, {.body = success});
         Post(kind);
         Snapshot settled = Progress();
         std::set<std::string> counters = replyRecords;
         for (const auto& [k, v] : settled)
             if (!once.count(k) || once[k] != v) counters.insert(k);
 
-        for (const Mutant& m : Sample(MutantsOf(real), static_cast<int>(kind))) {
+        for (const Mutant& m : Sample(MutantsOf(base), static_cast<int>(kind))) {
             size_t faultsBefore = faults.size();
             server.AddFault(path, m.fault);
             Post(kind);
@@ -242,8 +251,8 @@ TEST_F(ReplyRobustness, DISABLED_EveryKindSurvivesChangedRepliesWithItsProgressK
             if (!m.typeKept) {
                 EXPECT_EQ(Differences(settled, after, counters), "") << m.label;
             } else {
-                // A value of the member's own type may be acted on; the real reply restores it.
-                server.AddFault(path, {.body = real});
+                // A value of the member's own type may be acted on; the successful reply restores it.
+                server.AddFault(path, {.body = success});
                 Post(kind);
                 settled = Progress();
             }

@@ -15,6 +15,8 @@ int main(int argc, char** argv) {
     }
     constexpr auto kLongestUpdate = std::chrono::seconds(120);
     game::bundlekit::Platform::Set(argv[1], argv[2], argv[3]);
+    // The log goes to the output, which the kill test shows when an update does not complete.
+    engine::Log::SetVerbose(true);
     int rc = 1;
     {
         testing_support::SceneRunner scene;

@@ -47,8 +47,7 @@ protected:
     }
 };
 
-// Off for now: it fails against the whole game as merged, and the cause is not yet found.
-TEST_F(LoadingScreenTest, DISABLED_AFlagSetBeforeTheHoldLetsTheSceneInAboutASecondLater) {
+TEST_F(LoadingScreenTest, AFlagSetBeforeTheHoldLetsTheSceneInAboutASecondLater) {
     Modules::_gameIsCanStart = true;
     LoadingHelper& helper = Loader();
     engine::Ref<engine::Image> bar = helper.loadingBar;

@@ -45,6 +45,9 @@ public:
 
     LoopbackServer() {
         server.set_tcp_nodelay(true);
+        // One request a connection: a connection that the client keeps open would hold the stop
+        // below for the library's whole keep-alive time (5 s).
+        server.set_keep_alive_max_count(1);
         auto handle = [this](const httplib::Request& req, httplib::Response& res) {
             Asked a{req.method, req.target, req.get_header_value("Content-Type"), {}};
             if (req.method == "POST") {

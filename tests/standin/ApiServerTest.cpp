@@ -290,6 +290,39 @@ TEST_F(ApiServerTest, StallsForAWhileOrUntilReleased) {
     EXPECT_EQ(abandoned.get().httpStatus, 0);
 }
 
+TEST_F(ApiServerTest, StopEndsIdleConnectionsAtOnceAndFinishesAReplyInHand) {
+    // A client that keeps its connection open after a reply, as the game's does.
+    httplib::Client idle(baseUrl);
+    idle.set_keep_alive(true);
+    server.ServeFile("/files/small", "x");
+    ASSERT_TRUE(idle.Get("/files/small"));
+
+    // A reply that is still on its way when the server stops: a big file read slowly at first.
+    const std::string big(8 << 20, 'b');
+    server.ServeFile("/files/big", big);
+    std::promise<void> firstPiece;
+    std::string received;
+    auto download = std::async(std::launch::async, [&] {
+        httplib::Client slow(baseUrl);
+        return static_cast<bool>(slow.Get("/files/big", [&](const char* data, size_t size) {
+            if (received.empty()) {
+                firstPiece.set_value();
+                std::this_thread::sleep_for(200ms);
+            }
+            received.append(data, size);
+            return true;
+        }));
+    });
+    ASSERT_EQ(firstPiece.get_future().wait_for(5s), std::future_status::ready);
+    auto start = std::chrono::steady_clock::now();
+    server.Stop();
+    // The library's own keep-alive wait is 5 s.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
+    ASSERT_EQ(download.wait_for(5s), std::future_status::ready);
+    EXPECT_TRUE(download.get());
+    EXPECT_EQ(received.size(), big.size());
+}
+
 TEST_F(ApiServerTest, BrokenRulesStopTheStart) {
     server.Stop();
     std::filesystem::path rules = profile / "broken.yaml";

@@ -20,16 +20,20 @@ engine::Routine LoadingHelper::loadSceneCor() {
     sceneAO = SceneLoadOperation::Start(sceneName);
     sceneAO->allowSceneActivation = false;
     while (!sceneAO->isDone()) {
-        if (loadingBar) loadingBar->fillAmount = sceneAO->progress();
-        ShowPercent();
-        if (sceneAO->progress() >= SceneLoadOperation::kLoadedProgress) {
-            if (loadingBar) loadingBar->fillAmount = kHeldFill;
-            if (!waitTween.IsActive()) {
-                engine::Ref<LoadingHelper> self(this);
-                waitTween = engine::Tweens::To(this, timeCountWaitTween, 1, kWaitCheckSeconds).SetLoops(-1);
-                waitTween.OnStepComplete([self] {
-                    if (self) self->WaitCheck();
-                });
+        // Once the wait check has let the scene in, it appears within a frame or two: the bar keeps
+        // the 100% that the check wrote, and no second check starts.
+        if (!sceneAO->allowSceneActivation) {
+            if (loadingBar) loadingBar->fillAmount = sceneAO->progress();
+            ShowPercent();
+            if (sceneAO->progress() >= SceneLoadOperation::kLoadedProgress) {
+                if (loadingBar) loadingBar->fillAmount = kHeldFill;
+                if (!waitTween.IsActive()) {
+                    engine::Ref<LoadingHelper> self(this);
+                    waitTween = engine::Tweens::To(this, timeCountWaitTween, 1, kWaitCheckSeconds).SetLoops(-1);
+                    waitTween.OnStepComplete([self] {
+                        if (self) self->WaitCheck();
+                    });
+                }
             }
         }
         sceneAO->Poll();

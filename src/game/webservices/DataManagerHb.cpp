@@ -79,8 +79,15 @@ void DataManager::MyHbCallBack(const std::string& str) {
     }
     engine::Ref<DataManager> self(this);
     std::string dataStr = m.dataStr;
+    // The panel may be placed in a later frame, outside the reply's handler: a list that cannot be
+    // read ends here with a line in the log, as it would inside the handler.
     LoadTaskPanelObj(GameLinks::ObjectOf(GameLinks::Get("PanelManager", "_taskPalObj")), [self, dataStr] {
-        if (self) self->ShowTaskPanel(dataStr);
+        if (!self) return;
+        try {
+            self->ShowTaskPanel(dataStr);
+        } catch (const std::exception& e) {
+            Modules::LogError(fmt::format("MyHbCallBack could not read the reply: {}", e.what()));
+        }
     });
 }
 

@@ -34,10 +34,10 @@ int PortOf(const sockaddr_storage& address) {
     return -1;
 }
 
-// The HTTP library keeps its sockets to itself, so a cut finds the server's end of the request's
-// connection among the process's descriptors by its two ports, and shuts it down; the library
-// closes it later as usual.
-void ShutDownConnection(const httplib::Request& request) {
+// The HTTP library keeps its sockets to itself, so the server's end of a connection is found among
+// the process's descriptors by its ports (any peer when remotePort is -1) and shut down in the
+// direction `how`; the library closes it later as usual.
+void ShutDownConnections(int localPort, int remotePort, int how) {
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
         int fd = 0;
@@ -50,11 +50,14 @@ void ShutDownConnection(const httplib::Request& request) {
         socklen_t localSize = sizeof local, peerSize = sizeof peer;
         if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localSize) != 0) continue;
         if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerSize) != 0) continue;
-        if (PortOf(local) == request.local_port && PortOf(peer) == request.remote_port) {
-            shutdown(fd, SHUT_RDWR);
-            return;
-        }
+        if (PortOf(local) != localPort || (remotePort != -1 && PortOf(peer) != remotePort)) continue;
+        shutdown(fd, how);
+        if (remotePort != -1) return;
     }
+}
+
+void ShutDownConnection(const httplib::Request& request) {
+    ShutDownConnections(request.local_port, request.remote_port, SHUT_RDWR);
 }
 
 void SendHalf(httplib::Response& response, std::string body, const std::string& contentType) {
@@ -76,6 +79,7 @@ public:
     std::unique_ptr<ApiService> api;
     std::unique_ptr<ScoreService> score;
     std::string baseUrl;
+    int port = 0;
 
     std::mutex mutex;  // guards everything below
     std::condition_variable released;
@@ -221,6 +225,7 @@ std::string ApiServer::Start(const std::filesystem::path& profileDir, const std:
     int port = http->bind_to_any_port(kLoopback);
     if (port <= 0) throw std::runtime_error("the stand-in web API found no free loopback port");
     impl->http = std::move(http);
+    impl->port = port;
     auto ended = std::make_shared<std::atomic<bool>>(false);
     impl->thread = std::thread([server = impl->http.get(), ended] {
         server->listen_after_bind();
@@ -241,6 +246,10 @@ void ApiServer::Stop() {
     }
     impl->released.notify_all();
     impl->http->stop();
+    // The library's workers wait up to its keep-alive time for a next request on an idle connection
+    // before they end. Shutting the reading side lets them end at once; a request in hand still
+    // writes its reply.
+    ShutDownConnections(impl->port, -1, SHUT_RD);
     if (impl->thread.joinable()) impl->thread.join();
     impl->http.reset();
     impl->api.reset();

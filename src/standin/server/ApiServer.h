@@ -32,7 +32,8 @@ public:
     // the rules or the port cannot be had.
     std::string Start(const std::filesystem::path& profileDir, const std::filesystem::path& rulesFile,
                       std::string appSecret);
-    // Stops listening and waits for the requests in hand; stalled ones are let go. Safe to repeat.
+    // Stops listening and waits for the requests in hand; stalled ones are let go, and connections
+    // kept open for a next request are closed at once. Safe to repeat.
     void Stop();
     bool Running() const;
 

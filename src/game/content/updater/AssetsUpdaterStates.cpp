@@ -68,12 +68,21 @@ engine::Routine AssetsUpdater::StartPreprocess(Generation) {
         if (!needCopy) co_return;
     }
 
+    // An installed resources manifest stands for a whole initial copy (see above), so it is put in
+    // place last: a copy cut short, by a kill say, is made again from the start next time.
     for (const auto& name : PathResolver::MAIN_CONFIG_NAME_ARRAY()) {
+        if (name == manifestName) continue;
         auto copy = PathResolver::CopyInitialFileFile(name);
         co_await std::move(copy);
     }
-    auto manifest = PathResolver::LoadResourceManifest();
+    const std::string packagedCopy = PathResolver::GetCacheFileFullName(manifestName);
+    auto copyManifest =
+        FileHelper::CopyPackagedFileToFile(PathResolver::GetInitialFileFullName(manifestName), packagedCopy);
+    co_await std::move(copyManifest);
+    auto manifest = PathResolver::LoadResourceManifestByPath(packagedCopy);
     if (!manifest) {
+        std::error_code ignored;
+        fs::remove(packagedCopy, ignored);
         Error(ErrorCode::PreprocessError, "Can't load ResourcesManifes File");
         co_return;
     }
@@ -87,6 +96,9 @@ engine::Routine AssetsUpdater::StartPreprocess(Generation) {
         auto copy = PathResolver::CopyInitialFileFile(entry.assetBundleName);
         co_await std::move(copy);
     }
+    std::error_code moved;
+    fs::rename(packagedCopy, PathResolver::GetFileFullName(manifestName), moved);
+    if (moved) Error(ErrorCode::PreprocessError, "Can't install ResourcesManifes File: " + moved.message());
 }
 
 engine::Routine AssetsUpdater::StartInitialize(Generation generation) {
