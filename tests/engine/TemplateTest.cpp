@@ -89,7 +89,10 @@ TEST(Template, ReadsEveryKindOfFieldAndCopiesIntoTheScene) {
     EXPECT_EQ(p->slots[1].label, "two");
     EXPECT_EQ(p->numbers, (std::vector<int>{4, 5}));
     EXPECT_FALSE(inner.activeSelf());
-    EXPECT_FLOAT_EQ(bar.rectTransform()->rect().width, 400 + 100);
+    // Stretched along x with no size given, the bar fits the dialog's width; its height is a new
+    // rectangle's 100.
+    EXPECT_FLOAT_EQ(bar.rectTransform()->rect().width, 400);
+    EXPECT_FLOAT_EQ(bar.rectTransform()->rect().height, 100);
     p->onTap.Invoke();
     EXPECT_EQ(inner.GetComponent<Panel>()->heard, (std::vector<std::string>{"tapped"}));
     Scene::Current().Clear();

@@ -111,7 +111,14 @@ private:
             if (auto n = node["anchorMin"]) rt->anchorMin = Vec2(Vec(n, {}));
             if (auto n = node["anchorMax"]) rt->anchorMax = Vec2(Vec(n, {}));
             if (auto n = node["pivot"]) rt->pivot = Vec2(Vec(n, {}));
-            if (auto n = node["size"]) rt->sizeDelta = Vec2(Vec(n, {}));
+            if (auto n = node["size"]) {
+                rt->sizeDelta = Vec2(Vec(n, {}));
+            } else if (node["anchorMin"] || node["anchorMax"]) {
+                // Anchors that stretch along an axis, with no size given, fit the parent exactly
+                // along it (not the 100 units larger that a new rectangle's size would make it).
+                if (rt->anchorMin.x != rt->anchorMax.x) rt->sizeDelta.x = 0;
+                if (rt->anchorMin.y != rt->anchorMax.y) rt->sizeDelta.y = 0;
+            }
             if (auto n = node["anchoredPosition"]) rt->anchoredPosition = Vec2(Vec(n, {}));
         }
         if (auto n = node["position"]) t.SetLocalPosition(Vec(n, t.localPosition()));
