@@ -19,6 +19,7 @@
 #include "Bot.h"
 #include "app/Launch.h"
 #include "engine/window/App.h"
+#include "game/content/HotUpdate.h"
 
 namespace {
 
@@ -107,7 +108,9 @@ int Bench::Run(const char* self) {
     auto begin = std::chrono::steady_clock::now();
     while (bot.LevelsWon() < kBenchLevels && !bot.Stuck()) {
         Bot::Screen screen = bot.Look();
-        if (!startSeconds && screen == Bot::Screen::Home) startSeconds = SinceProcessStart();
+        // The home screen counts once the loading screen has gone.
+        bool loading = engine::Scene::Current().FindObjectOfType<HotUpdate>() != nullptr;
+        if (!startSeconds && screen == Bot::Screen::Home && !loading) startSeconds = SinceProcessStart();
         double before = engine::App::stats().busySeconds;
         bot.PlayFrame();
         double ms = (engine::App::stats().busySeconds - before) * 1000;
