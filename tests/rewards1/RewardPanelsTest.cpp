@@ -187,6 +187,7 @@ TEST_F(RewardPanels, TierButtonsShowTheirAmountBadgeAndLookAndTiersOfOneAmountAr
 }
 
 TEST_F(RewardPanels, WalletVideoCountsOncePerPaidVideoAndItsLockEndsAfterALongVideo) {
+    Modules::ad_count = 0;  // the process-wide count, as a fresh start reads it from the empty settings
     MyWallet* wallet = Place(WalletYaml()).GetComponent<MyWallet>();
     wallet->WatchVideoClick();
     EXPECT_EQ(HostCalls("RewardAdShow"), 1);

@@ -2,6 +2,8 @@
 // host: from an empty account to "提现成功", through the account link and across a change of day,
 // with the server's books read back and a refused withdrawal that changes nothing.
 #include "RewardScenario.h"
+#include "engine/widgets/Image.h"
+#include "game/core/GameApplication.h"
 #include "game/core/Modules.h"
 #include "game/gameplay/PlayRules.h"
 #include "game/rewards/PopManager.h"
@@ -24,6 +26,13 @@ TEST_F(RewardScenario, TaskRedPacketIsFilledByVideosOverTwoDaysAndWithdrawnThrou
     Shot("TaskPanel-first");
     TaskItem* current = Row(TaskItem::kCurrent);
     ASSERT_NE(current, nullptr);
+    // Every row's action button carries its caption.
+    for (auto& row : Tasks()->taskItmes) {
+        if (!row || !row->gameObject().activeInHierarchy()) continue;
+        engine::SceneObject* label = Under(row->_corButObj.Get(), "Tip/Label");
+        ASSERT_TRUE(Shown(label));
+        EXPECT_EQ(label->GetComponent<engine::Text>()->text, "提现");
+    }
     EXPECT_EQ(current->HongBaoId(), kFirstPacket);
     EXPECT_EQ(current->_jinDuTxt->text, "0%");
     for (int i = 0; i < kVideosToFill / 2; ++i) WatchOnCurrentRow();
@@ -115,6 +124,12 @@ TEST_F(RewardScenario, WalletTierIsWithdrawnThroughTheLinkAndTheBarKeepsTheServe
     // A tier button is named after its amount once filled.
     auto tier = [&](int i) { return &wallet->_withdrawalBtnGroupObj->transform().GetChild(i)->gameObject(); };
     EXPECT_EQ(tier(0)->GetName(), "0.3");
+    // The tiers show the sheet's frames: the open, selected first tier its own look, none a blank box.
+    auto look = [&](engine::SceneObject* o) { return o->GetComponent<engine::Image>()->sprite.Get(); };
+    auto sheet = [](const char* key) { return GameApplication::Instance->GetMulSprites(key).Get(); };
+    ASSERT_NE(sheet("Sprite.cashout_gz_02"), nullptr);
+    EXPECT_EQ(look(tier(0)), sheet("Sprite.cashout_gz_02"));
+    for (int i = 1; i < 3; ++i) EXPECT_NE(look(tier(i)), nullptr) << i;
     EXPECT_EQ(Under(tier(0), "Money")->GetComponent<engine::Text>()->text, "0.3元");
     // The refresh set the bar to the tickets; the active red packet's reply set it back to 10 %.
     ASSERT_TRUE(PopManager::Instance && PopManager::Instance->_hbSlider);
@@ -126,6 +141,7 @@ TEST_F(RewardScenario, WalletTierIsWithdrawnThroughTheLinkAndTheBarKeepsTheServe
     EXPECT_EQ(wallet->_condition2Txt->text, "红包券数量不足");
     EXPECT_TRUE(Shown(Under(wallet->_rootObj.Get(), "NotMet")));
     EXPECT_FALSE(Shown(wallet->_withdrawalBtnObj.Get()));
+    EXPECT_EQ(wallet->_levelLessBtnObj->sprite.Get(), sheet("Sprite.public_btn_fonts_hbqbz"));
     Frames(30);
     Shot("MyWallet-not-met");
     Tap(Under(wallet->_rootObj.Get(), "NotMet/Picture"));

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/graphics/AssetCatalog.h"
 #include "engine/storage/BuildSettings.h"
 #include "engine/storage/Settings.h"
 #include "engine/time/Timers.h"
@@ -11,6 +10,7 @@
 #include "game/core/Util.h"
 #include "game/core/UtilRecords.h"
 #include "game/rewards/RewardMotion.h"
+#include "game/rewards/RewardSprites.h"
 #include "game/rewards/RewardTexts.h"
 #include "game/rewards/WalletItem.h"
 #include "game/webservices/DataManager.h"
@@ -122,9 +122,9 @@ void MyWallet::DealBtnShow(int kind, int picture) {
             Show(_withdrawalBtnObj, false);
             Show(_watchVideoBtnObj, false);
             if (_levelLessBtnObj && picture == kLevelPicture)
-                _levelLessBtnObj->sprite = engine::AssetCatalog::Find<engine::Sprite>("Sprite/public_btn_fonts_gkdjbz");
+                _levelLessBtnObj->sprite = reward_sprites::Sheet("public_btn_fonts_gkdjbz");
             else if (_levelLessBtnObj && picture == kTicketPicture)
-                _levelLessBtnObj->sprite = engine::AssetCatalog::Find<engine::Sprite>("Sprite/public_btn_fonts_hbqbz");
+                _levelLessBtnObj->sprite = reward_sprites::Sheet("public_btn_fonts_hbqbz");
             showNotMet(true);
             break;
         default:

@@ -4,12 +4,12 @@
 
 #include <cmath>
 
-#include "engine/graphics/AssetCatalog.h"
 #include "engine/storage/BuildSettings.h"
 #include "engine/storage/Settings.h"
 #include "engine/time/Tweens.h"
 #include "game/core/Modules.h"
 #include "game/core/UtilRecords.h"
+#include "game/rewards/RewardSprites.h"
 #include "game/rewards/RewardTexts.h"
 #include "game/rewards/TaskMg.h"
 #include "game/webservices/DataManager.h"
@@ -107,7 +107,7 @@ void TaskItem::SetData(const HBData& data, TaskMg* panel) {
             break;
         case kSignInComplete:
             Show(_maskBg, false);
-            if (_corButImg) _corButImg->sprite = engine::AssetCatalog::Find<engine::Sprite>("Sprite/btn_green");
+            if (_corButImg) _corButImg->sprite = reward_sprites::Sheet("btn_green");
             if (_tipImg && !_txtBg.empty()) _tipImg->sprite = _txtBg[0];
             if (_corBut) _corBut->interactable = true;
             Show(_friendTxtObj, false);

@@ -2,15 +2,15 @@
 
 #include <fmt/format.h>
 
-#include "engine/graphics/AssetCatalog.h"
 #include "game/rewards/MyWallet.h"
+#include "game/rewards/RewardSprites.h"
 #include "game/rewards/RewardTexts.h"
 
 namespace {
-constexpr const char* kSelectedSprite = "Sprite/cashout_gz_02";
+constexpr const char* kSelectedSprite = "cashout_gz_02";
 
 void SetSprite(const engine::Ref<engine::Image>& image, const char* name) {
-    if (image) image->sprite = engine::AssetCatalog::Find<engine::Sprite>(name);
+    if (image) image->sprite = reward_sprites::Sheet(name);
 }
 }  // namespace
 
@@ -32,14 +32,14 @@ void WalletItem::SetStatus(const Draw_Task& task, MyWallet* wallet, int defaultI
 void WalletItem::DealStatus() {
     switch (_drawTask.task_status) {
         case kWithdrawn:
-            SetSprite(_btnSpr, "Sprite/cashout_gz_03");
+            SetSprite(_btnSpr, "cashout_gz_03");
             break;
         case kNotYet:
         case kAfterEarlier:
-            SetSprite(_btnSpr, "Sprite/cashout_gz_01");
+            SetSprite(_btnSpr, "cashout_gz_01");
             break;
         case kOpen:
-            SetSprite(_btnSpr, "Sprite/cashout_gz_02");
+            SetSprite(_btnSpr, "cashout_gz_02");
             break;
         default:
             break;
