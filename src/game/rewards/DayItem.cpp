@@ -1,8 +1,8 @@
 #include "game/rewards/DayItem.h"
 
-#include "engine/graphics/AssetCatalog.h"
 #include "engine/graphics/Sprite.h"
 #include "game/rewards/DaysMgr.h"
+#include "game/rewards/RewardSprites.h"
 #include "game/rewards/RewardTexts.h"
 #include "game/webservices/SignRecords.h"
 
@@ -37,9 +37,9 @@ void DayItem::DealChange() {
 
 void DayItem::Look(const std::string& suffix, bool marked) {
     HOTFIX(Look, suffix, marked);
-    std::string name = std::string("Sprite/sign_gz_") + (isOne ? "01" : "02") + suffix;
+    std::string name = std::string("sign_gz_") + (isOne ? "01" : "02") + suffix;
     if (_img) {
-        if (auto* sprite = engine::AssetCatalog::Find<engine::Sprite>(name)) _img->sprite = sprite;
+        if (auto sprite = reward_sprites::Sheet(name)) _img->sprite = sprite;
     }
     if (_sign_gz_mask) _sign_gz_mask->SetActive(marked);
     if (_GetTip) _GetTip->SetActive(marked);

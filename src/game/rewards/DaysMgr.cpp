@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/graphics/AssetCatalog.h"
 #include "engine/storage/BuildSettings.h"
 #include "engine/storage/Settings.h"
 #include "engine/time/Timers.h"
@@ -10,6 +9,7 @@
 #include "game/core/Modules.h"
 #include "game/core/UtilRecords.h"
 #include "game/rewards/PopManager.h"
+#include "game/rewards/RewardSprites.h"
 #include "game/rewards/RewardTexts.h"
 #include "game/webservices/DataManager.h"
 #include "game/webservices/GameLinks.h"
@@ -126,8 +126,7 @@ void DaysMgr::SetData(const std::string& message) {
 void DaysMgr::SetSignButton(bool signedToday) {
     HOTFIX(SetSignButton, signedToday);
     if (_signInBtnImg)
-        if (auto* sprite =
-                engine::AssetCatalog::Find<engine::Sprite>(signedToday ? "Sprite/btn_gray" : "Sprite/btn_yellow"))
+        if (auto sprite = reward_sprites::Sheet(signedToday ? "btn_gray" : "btn_yellow"))
             _signInBtnImg->sprite = sprite;
     if (_maskOj) _maskOj->SetActive(!signedToday);
 }

@@ -2,7 +2,6 @@
 
 #include <chrono>
 
-#include "engine/graphics/AssetCatalog.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/storage/BuildSettings.h"
 #include "engine/storage/Settings.h"
@@ -12,6 +11,7 @@
 #include "game/core/Modules.h"
 #include "game/core/Util.h"
 #include "game/core/UtilRecords.h"
+#include "game/rewards/RewardSprites.h"
 #include "game/rewards/RewardTexts.h"
 #include "game/webservices/DataManager.h"
 #include "game/webservices/GameLinks.h"
@@ -91,9 +91,9 @@ std::string Subscribe::VideoText() const {
 void Subscribe::SetSprites(const std::string& button, const std::string& caption) {
     HOTFIX(SetSprites, button, caption);
     if (_clickBtnImg)
-        if (auto* s = engine::AssetCatalog::Find<engine::Sprite>(button)) _clickBtnImg->sprite = s;
+        if (auto s = reward_sprites::Sheet(button)) _clickBtnImg->sprite = s;
     if (_txtImg)
-        if (auto* s = engine::AssetCatalog::Find<engine::Sprite>(caption)) _txtImg->sprite = s;
+        if (auto s = reward_sprites::Sheet(caption)) _txtImg->sprite = s;
 }
 
 void Subscribe::ShowMain(bool main) {
@@ -112,13 +112,13 @@ void Subscribe::StatusExchange() {
     engine::Ref<engine::SceneObject> countdown = _subscribeTipObj ? &_subscribeTipObj->gameObject() : nullptr;
     switch (_status) {
         case kNotReserved:
-            SetSprites("Sprite/btn_yellow", "Sprite/fonts_yy");
+            SetSprites("btn_yellow", "fonts_yy");
             show(_yytx_tips_bgObj, true);
             show(tip, false);
             show(_maskObj, true);
             break;
         case kReserved:
-            SetSprites("Sprite/btn_blue", "Sprite/yytx_fonts_yycg");
+            SetSprites("btn_blue", "yytx_fonts_yycg");
             show(_yytx_tips_bgObj, false);
             show(tip, false);
             show(countdown, true);
@@ -127,7 +127,7 @@ void Subscribe::StatusExchange() {
             break;
         case kOpen: {
             show(countdown, false);
-            SetSprites("Sprite/btn_green", "Sprite/public_btn_fonts_tx");
+            SetSprites("btn_green", "public_btn_fonts_tx");
             show(_yytx_tips_bgObj, false);
             show(tip, true);
             show(_maskObj, false);
