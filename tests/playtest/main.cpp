@@ -15,9 +15,11 @@
 #include "app/Launch.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/BuildSettings.h"
 #include "engine/storage/Settings.h"
 #include "game/core/Modules.h"
 #include "game/core/Util.h"
+#include "standin/host/StandinHost.h"
 
 namespace {
 
@@ -25,7 +27,8 @@ namespace fs = std::filesystem;
 
 // The monkey starts from these stored levels, one per seed.
 constexpr int kMonkeyLevels[] = {1, 2, 3, 6, 11, 16, 40, 100, 300, 609};
-constexpr int kDaySkipChance = 4000;  // one frame in this many moves the clock to the next day
+constexpr int kDaySkipChance = 4000;        // one frame in this many moves the clock to the next day
+constexpr int kDailyLimitFrames = 60 * 20;  // at the daily limit this long, the bot comes back tomorrow
 
 double RssMb(const char* field) {
     std::ifstream status("/proc/self/status");
@@ -114,9 +117,27 @@ int main(int argc, char** argv) {
         bot.ResetProgress();
     }
     std::optional<double> rssFrom;
+    int limitFrames = 0, daysAway = 0;
     while (bot.LevelsWon() < levels && !bot.Stuck() && !faulted()) {
         bot.PlayFrame();
         if (rssAt > 0 && !rssFrom && bot.LevelsWon() >= rssAt) rssFrom = RssMb("VmRSS:");
+        // The daily advertisement limit ends play for the day, as it does for a player, who comes
+        // back the next day and starts the program again.
+        limitFrames = Modules::user_ad_max ? limitFrames + 1 : 0;
+        if (limitFrames > kDailyLimitFrames) {
+            limitFrames = 0;
+            ++daysAway;
+            ++clock.days;
+            launch.Close();
+            standin::StandinHost::Uninstall();
+            Modules::_gameIsCanStart = false;
+            Modules::user_ad_max = false;
+            // The stand-in web API starts anew on a new port.
+            engine::BuildSettings::Set("api-url", "");
+            engine::BuildSettings::Set("score-url", "");
+            if (int rc = launch.Open(options, {})) return rc;
+            bot.ResetProgress();
+        }
     }
 
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
@@ -132,6 +153,7 @@ int main(int argc, char** argv) {
     out["throws"] = bot.Throws();
     out["lost_runs"] = bot.Lost();
     out["daily_limit"] = Modules::user_ad_max;
+    out["days_away"] = daysAway;
     out["shapes_played"] = bot.ShapesPlayed();
     if (rssAt > 0) {
         out["rss_at_from"] = rssFrom ? nlohmann::ordered_json(*rssFrom) : nlohmann::ordered_json(nullptr);
