@@ -15,8 +15,12 @@ constexpr size_t kOutputStep = 1 << 20;
 
 }  // namespace
 
-std::vector<uint8_t> LzmaAlone::Decode(std::span<const uint8_t> packed) {
+std::vector<uint8_t> LzmaAlone::Decode(std::span<const uint8_t> packed, uint64_t most) {
     if (packed.size() < kHeaderSize) throw ArchiveError("LZMA data shorter than its header");
+    uint64_t declared = 0;
+    for (int i = 0; i < 8; ++i) declared |= uint64_t(packed[5 + i]) << (8 * i);
+    if (declared != UINT64_MAX && declared > most)
+        throw ArchiveError(fmt::format("LZMA data declares {} bytes, more than the {} allowed", declared, most));
     lzma_stream stream = LZMA_STREAM_INIT;
     if (lzma_alone_decoder(&stream, UINT64_MAX) != LZMA_OK) throw ArchiveError("cannot start the LZMA decoder");
     std::vector<uint8_t> out;
@@ -30,6 +34,10 @@ std::vector<uint8_t> LzmaAlone::Decode(std::span<const uint8_t> packed) {
         stream.avail_out = kOutputStep;
         ret = lzma_code(&stream, LZMA_FINISH);
         out.resize(out.size() - stream.avail_out);
+        if (out.size() > most) {
+            lzma_end(&stream);
+            throw ArchiveError(fmt::format("LZMA data unpacks to more than the {} bytes allowed", most));
+        }
     }
     lzma_end(&stream);
     if (ret != LZMA_STREAM_END) {
