@@ -40,6 +40,15 @@ TEST(LzmaAlone, DataPastTheLimitIsRefusedDeclaredOrUnpacked) {
     std::vector<uint8_t> huge = packed;
     for (int i = 0; i < 8; ++i) huge[5 + i] = i == 5 ? 1 : 0;
     EXPECT_THROW(LzmaAlone::Decode(huge), ArchiveError);
+    // So is one whose dictionary would take 4 GB of the decoder's memory.
+    std::vector<uint8_t> greedy = packed;
+    for (int i = 1; i < 5; ++i) greedy[i] = 0xff;
+    try {
+        LzmaAlone::Decode(greedy);
+        ADD_FAILURE() << "decoded";
+    } catch (const ArchiveError& e) {
+        EXPECT_NE(std::string(e.what()).find("memory"), std::string::npos) << e.what();
+    }
 }
 
 }  // namespace

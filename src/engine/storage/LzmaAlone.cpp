@@ -22,7 +22,8 @@ std::vector<uint8_t> LzmaAlone::Decode(std::span<const uint8_t> packed, uint64_t
     if (declared != UINT64_MAX && declared > most)
         throw ArchiveError(fmt::format("LZMA data declares {} bytes, more than the {} allowed", declared, most));
     lzma_stream stream = LZMA_STREAM_INIT;
-    if (lzma_alone_decoder(&stream, UINT64_MAX) != LZMA_OK) throw ArchiveError("cannot start the LZMA decoder");
+    // The decoder's memory is bounded too: a damaged header can ask for a dictionary of gigabytes.
+    if (lzma_alone_decoder(&stream, kMostDecoderMemory) != LZMA_OK) throw ArchiveError("cannot start the LZMA decoder");
     std::vector<uint8_t> out;
     stream.next_in = packed.data();
     stream.avail_in = packed.size();
@@ -41,7 +42,9 @@ std::vector<uint8_t> LzmaAlone::Decode(std::span<const uint8_t> packed, uint64_t
     }
     lzma_end(&stream);
     if (ret != LZMA_STREAM_END) {
-        const char* why = ret == LZMA_BUF_ERROR ? "the data is cut short" : "the data is damaged";
+        const char* why = ret == LZMA_BUF_ERROR        ? "the data is cut short"
+                          : ret == LZMA_MEMLIMIT_ERROR ? "it asks for more memory than allowed"
+                                                       : "the data is damaged";
         throw ArchiveError(fmt::format("LZMA decoding failed: {}", why));
     }
     return out;

@@ -13,6 +13,7 @@ public:
     // No package of the game comes near this; a damaged header or stream could otherwise make the
     // decoder fill the memory.
     static constexpr uint64_t kMostUnpacked = uint64_t(256) << 20;
+    static constexpr uint64_t kMostDecoderMemory = uint64_t(256) << 20;
 
     // Throws ArchiveError on a damaged or cut stream, and on one that declares or unpacks to more
     // than `most` bytes.
