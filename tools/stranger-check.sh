@@ -11,7 +11,8 @@ repo="$(cd "$(dirname "$0")/.." && pwd)"
 target="${1:-${TMPDIR:-/tmp}/pulpstrike-stranger}"
 # The first Debian archive that this machine's apt is set up with.
 host_mirror() {
-    cat /etc/apt/sources.list /etc/apt/sources.list.d/*.sources /etc/apt/sources.list.d/*.list 2>/dev/null |
+    # Any of these may be missing; what the others hold is enough.
+    { cat /etc/apt/sources.list /etc/apt/sources.list.d/*.sources /etc/apt/sources.list.d/*.list 2>/dev/null || true; } |
         grep -oE '(URIs:|^deb)[[:space:]]+(\[[^]]*\][[:space:]]+)?[a-z]+://[^[:space:]]+/debian/?([[:space:]]|$)' |
         grep -oE '[a-z]+://[^[:space:]]+' | head -1
 }
