@@ -1,5 +1,6 @@
-// The wallet's conditions and video lock, the progress popup's close schedule, and the offline,
-// lucky and level-up red packets, each on a small panel of its own with a recording host.
+// The wallet's conditions and video lock, the task row's progress and cool-down, the progress
+// popup's close schedule, and the offline, lucky and level-up red packets, each on a small panel of
+// its own with a recording host.
 #include <fmt/format.h>
 
 #include "../flow/FlowFixture.h"
@@ -10,6 +11,8 @@
 #include "game/rewards/LuckRedPackageControl.h"
 #include "game/rewards/MyWallet.h"
 #include "game/rewards/OfflineRewardPanel.h"
+#include "game/rewards/TaskItem.h"
+#include "game/rewards/TaskMg.h"
 #include "game/rewards/WalletItem.h"
 #include "game/ui/PopTip.h"
 
@@ -214,6 +217,60 @@ TEST_F(RewardPanels, WalletVideoCountsOncePerPaidVideoAndItsLockEndsAfterALongVi
     GetJavaManager::GetInstance().rewardAct(false);
     EXPECT_EQ(engine::Settings::GetInt("ad_count", 0), 3);
     EXPECT_TRUE(wallet->_isWatch);
+}
+
+constexpr const char* kTaskPanel = R"(
+name: Tasks
+rect: true
+components:
+  - type: TaskMg
+    _rowTemplate: RowTemplate
+    _parent: Content
+children:
+  - {name: Content, rect: true}
+  - name: RowTemplate
+    rect: true
+    active: false
+    components:
+      - type: TaskItem
+        _jinDuTxt: "RowTemplate/Percent:Text"
+        _corButObj: RowTemplate/ActionButton
+        _tipButObj: RowTemplate/TipButton
+        _timeTxt: "RowTemplate/TipButton/Time:Text"
+    children:
+      - {name: Percent, rect: true, components: [{type: Text}]}
+      - {name: ActionButton, rect: true, components: [{type: Image}, {type: Button}]}
+      - name: TipButton
+        rect: true
+        active: false
+        children:
+          - {name: Time, rect: true, components: [{type: Text}]}
+)";
+
+TEST_F(RewardPanels, TaskRowShowsTheServersProgressTextAndItsCoolDownEndsWhenThePanelCloses) {
+    TaskMg* tasks = Place(kTaskPanel).GetComponent<TaskMg>();
+    tasks->SetData(R"({"total_amount": 30, "sign_day": 0, "list": [{"hongbao_id": 7, "amount": 30,
+        "task_level": 1, "task_sign": 0, "task_progress": "35.50", "hb_status": 5}]})");
+    ASSERT_EQ(tasks->taskItmes.size(), 1u);
+    TaskItem* row = tasks->taskItmes[0].Get();
+    EXPECT_EQ(row->_jinDuTxt->text, "35.50%");
+    EXPECT_EQ(row->_sliderValue, 35 * 100000);
+
+    // A watched video's reply: the percent counts up frame by frame, then the cool-down runs.
+    row->UpdateHbTaskCallBack(R"({"status": 200, "data": {"task_progress": 45.5, "hb_status": 5}})");
+    Seconds(0.75);
+    float midway = std::stof(row->_jinDuTxt->text);
+    EXPECT_GT(midway, 36);
+    EXPECT_LT(midway, 45);
+    EXPECT_FALSE(row->_corButObj->activeSelf());
+    EXPECT_EQ(row->_timeTxt->text, "00:05");
+    // Closing the panel hides its rows in the middle of the cool-down; the button still comes back.
+    tasks->ReleadeInstances();
+    Seconds(5);
+    EXPECT_EQ(row->_jinDuTxt->text, "45.5%");
+    EXPECT_TRUE(row->_corButObj->activeSelf());
+    EXPECT_FALSE(row->_tipButObj->activeSelf());
+    EXPECT_EQ(row->_timeTxt->text, "");
 }
 
 // A seed whose first draw from 1 to 100 is r.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/graphics/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/script/Hotfix.h"
 #include "engine/time/Routine.h"
@@ -45,6 +46,9 @@ public:
     std::vector<engine::RoutineId> _acttimeCorList;
     float timeCount = 0;
     bool isClick = true;
+    // Set on the template; the looks come from the sprite sheets instead.
+    std::vector<engine::Ref<engine::Sprite>> _btnSprites;
+    std::vector<engine::Ref<engine::Sprite>> _txtSprites;
 
     void SetGetData(const std::string& text);
     void SetAddData(const std::string& text);
@@ -81,7 +85,8 @@ private:
 DESCRIBE_SHARED(Subscribe, _clickBtnImg, _txtImg, _yytx_tips_bgObj, _moneyTipTxt, _subscribeTipObj, _noBindWXObj,
                 _clickBtnObj, _watchTVBtnObj, _backBtnObj, _closeBtnObj, _rootTrans, _maskObj, _subscribeWeb,
                 _subscribeWebGet, _taskTip, draw_info, _status, _amount, _level, _adCount, countDownTime,
-                _acttimeCorList, timeCount, isClick, SetGetData, SetAddData, SubscribeTradeout, StatusExchange,
-                BtnSubscribe, ClickWatchAd, BindWX, ClosePanel, Close, ShowCountDownTime, CheckSubscribeCountDown,
-                countDownSubscribe, ShowIntersAd, TipTween, ShowCloseBtn, OnEnable, ResetPos, Reserve, Withdraw,
-                CountVideo, Condition, LevelText, VideoText, ShowMain, SetSprites, PulseTip)
+                _acttimeCorList, timeCount, isClick, _btnSprites, _txtSprites, SetGetData, SetAddData,
+                SubscribeTradeout, StatusExchange, BtnSubscribe, ClickWatchAd, BindWX, ClosePanel, Close,
+                ShowCountDownTime, CheckSubscribeCountDown, countDownSubscribe, ShowIntersAd, TipTween, ShowCloseBtn,
+                OnEnable, ResetPos, Reserve, Withdraw, CountVideo, Condition, LevelText, VideoText, ShowMain,
+                SetSprites, PulseTip)

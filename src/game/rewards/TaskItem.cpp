@@ -8,6 +8,8 @@
 #include "engine/storage/Settings.h"
 #include "engine/time/Tweens.h"
 #include "game/core/Modules.h"
+#include "game/core/UpdateHost.h"
+#include "game/core/UpdateHostMgr.h"
 #include "game/core/UtilRecords.h"
 #include "game/rewards/RewardSprites.h"
 #include "game/rewards/RewardTexts.h"
@@ -42,6 +44,12 @@ void TaskItem::OnCreate() {
     if (_timeTxt) _timeTxt->gameObject().SetActive(false);
 }
 
+void TaskItem::OnDestroy() {
+    StopProgressAnimation();
+    if (coolDown_) engine::StopRoutine(coolDown_);
+    coolDown_ = 0;
+}
+
 float TaskItem::ProgressPercent() const {
     bool ok = false;
     float p = reward_texts::ReadNumber(_task_progress, &ok);
@@ -72,11 +80,12 @@ void TaskItem::SetData(const HBData& data, TaskMg* panel) {
     _task_progress = data.task_progress;
     _task_level = data.task_level;
     Write(_moneyTxt, reward_texts::FenToYuan(data.amount));
-    ShowProgress(ProgressPercent(), GeneralNumber(ProgressPercent()));
+    ShowProgress(ProgressPercent(), _task_progress);
     Write(_friendDes, fmt::format("通关第{}关可解锁", _task_level));
     // A reused row starts from its plain state: buttons, cool-down and tip as a new row has them.
-    engine::StopAllRoutines(this);
-    if (progressTween_.IsActive()) progressTween_.Kill();
+    if (coolDown_) engine::StopRoutine(coolDown_);
+    coolDown_ = 0;
+    StopProgressAnimation();
     Show(_corButObj, true);
     Show(_tipButObj, false);
     if (_timeTxt) _timeTxt->gameObject().SetActive(false);
@@ -177,21 +186,30 @@ void TaskItem::WatchVideo() {
     });
 }
 
-void TaskItem::AnimateProgressTo(int target, float seconds, std::function<void()> done) {
+void TaskItem::StopProgressAnimation() {
     if (progressTween_.IsActive()) progressTween_.Kill();
+    // A host that a scene clear took has dropped its callbacks with it.
+    if (animating_) {
+        UpdateHostMgr& host = UpdateHostMgr::GetInstance();
+        if (host.controller) host.RemoveUpdateListener(Callback<>(this, &TaskItem::JinDuSliderUpdate));
+    }
+    animating_ = false;
+}
+
+void TaskItem::AnimateProgressTo(int target, float seconds, std::function<void()> done) {
+    StopProgressAnimation();
     animating_ = true;
+    UpdateHostMgr::GetInstance().AddUpdateListener(Callback<>(this, &TaskItem::JinDuSliderUpdate));
     engine::Ref<TaskItem> self(this);
     progressTween_ = engine::Tweens::Value(this, static_cast<float>(_sliderValue), static_cast<float>(target), seconds,
                                            [self](float v) {
-                                               if (!self) return;
-                                               self->_sliderValue = static_cast<int>(v);
-                                               self->JinDuSliderUpdate();
+                                               if (self) self->_sliderValue = static_cast<int>(v);
                                            })
                          .SetEase(engine::Ease::Linear)
                          .OnComplete([self, done] {
                              if (!self) return;
-                             self->animating_ = false;
                              if (done) done();
+                             self->StopProgressAnimation();
                          });
 }
 
@@ -232,7 +250,9 @@ void TaskItem::UpdateHbTaskCallBack(const std::string& str) {
             }
         }
     } else if (_status == kCurrent) {
-        engine::StartRoutine(this, CoolDown());
+        if (coolDown_) engine::StopRoutine(coolDown_);
+        // On the shared host: closing the panel hides the row, and the cool-down must still end.
+        coolDown_ = UpdateHostMgr::GetInstance().StartRoutine(CoolDown());
     }
 }
 
@@ -261,6 +281,7 @@ engine::Routine TaskItem::CoolDown() {
     Show(_corButObj, true);
     Show(_tipButObj, false);
     Write(_timeTxt, "");
+    coolDown_ = 0;
 }
 
 void TaskItem::ControlFingerTipObj(bool show) {

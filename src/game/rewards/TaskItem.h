@@ -74,17 +74,20 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override;
 
 private:
     void PlainLook();
     void ActiveLook();
     void WatchVideo();
+    void StopProgressAnimation();
     void AnimateProgressTo(int target, float seconds, std::function<void()> done);
     void ShowProgress(float percent, const std::string& text);
     engine::Routine CoolDown();
     float ProgressPercent() const;
     engine::Tween progressTween_;
-    bool animating_ = false;
+    bool animating_ = false;  // JinDuSliderUpdate is a per-frame callback meanwhile
+    engine::RoutineId coolDown_ = 0;
 };
 
 DESCRIBE_SHARED(TaskItem, _finSlider, _btBg, _txtBg, _moneyTxt, _jinDuTxt, _friendDes, _timeTxt, _maskBg, _corButObj,
