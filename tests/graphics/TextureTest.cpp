@@ -41,6 +41,21 @@ TEST(Texture, DecodeRefusesWhatIsNotAPicture) {
     EXPECT_FALSE(Texture::Load("/nonexistent/picture.png"));
 }
 
+TEST(Texture, DecodeRefusesAPictureWiderThanTheLimitBeforeDecodingIt) {
+    for (bool png : {true, false}) {
+        SCOPED_TRACE(png ? "PNG" : "JPEG");
+        for (uint32_t width : {Texture::kMaxSide, Texture::kMaxSide + 1}) {
+            Texture wide(static_cast<int>(width), 8, Color{0.2f, 0.6f, 0.3f, 1});
+            std::vector<uint8_t> bytes = png ? wide.EncodePng() : wide.EncodeJpeg(50);
+            auto back = Texture::Decode(bytes.data(), bytes.size());
+            EXPECT_EQ(bool(back), width <= Texture::kMaxSide) << width;
+            if (back) {
+                EXPECT_EQ(back->width(), int(width));
+            }
+        }
+    }
+}
+
 TEST(Texture, BilinearResizeBlendsNeighboursAndKeepsEdges) {
     // Two pixels, black and white: doubled, the inner pixels are a quarter and three quarters.
     Texture t(2, 1);

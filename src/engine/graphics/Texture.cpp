@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <optional>
 
 #include "engine/graphics/Renderer.h"
 #include "engine/scene/Log.h"
@@ -40,6 +42,48 @@ SDL_RWops* VectorWriter(std::vector<uint8_t>* out) {
     return rw;
 }
 
+uint32_t Big32(const uint8_t* p) {
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+}
+uint16_t Big16(const uint8_t* p) {
+    return uint16_t(p[0] << 8 | p[1]);
+}
+
+struct Declared {
+    const char* type;
+    uint32_t width = 0, height = 0;
+};
+
+// The kind and the size that a PNG or JPEG header declares, read before any pixel is allocated;
+// none for anything else. A JPEG's size is that of its first frame header.
+std::optional<Declared> ReadHeader(const uint8_t* d, size_t n) {
+    static const uint8_t kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (n >= 24 && std::memcmp(d, kPng, 8) == 0 && std::memcmp(d + 12, "IHDR", 4) == 0)
+        return Declared{"PNG", Big32(d + 16), Big32(d + 20)};
+    if (n < 4 || d[0] != 0xff || d[1] != 0xd8) return std::nullopt;
+    for (size_t i = 2; i + 1 < n;) {
+        if (d[i] != 0xff) return std::nullopt;
+        uint8_t marker = d[i + 1];
+        if (marker == 0xff) {  // fill byte
+            ++i;
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xd0 && marker <= 0xd8)) {  // no length follows
+            i += 2;
+            continue;
+        }
+        if (marker == 0xd9 || marker == 0xda || i + 4 > n) return std::nullopt;  // no frame before the scan
+        size_t length = Big16(d + i + 2);
+        bool frame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+        if (frame) {
+            if (length < 7 || i + 9 > n) return std::nullopt;
+            return Declared{"JPG", Big16(d + i + 7), Big16(d + i + 5)};
+        }
+        i += 2 + length;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Texture::Texture(int width, int height, Color fill)
@@ -52,9 +96,16 @@ Texture::~Texture() {
 }
 
 std::unique_ptr<Texture> Texture::Decode(const void* data, size_t size) {
+    // Pictures come from the network and from the player's files: one that declares more pixels
+    // than a picture may have is refused before the decoder allocates them.
+    auto header = ReadHeader(static_cast<const uint8_t*>(data), size);
+    if (!header || header->width == 0 || header->height == 0 || header->width > kMaxSide || header->height > kMaxSide ||
+        uint64_t(header->width) * header->height > kMaxPixels)
+        return nullptr;
+    if (size > size_t(std::numeric_limits<int>::max())) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     if (!rw) return nullptr;
-    SDL_Surface* loaded = IMG_Load_RW(rw, 1);
+    SDL_Surface* loaded = IMG_LoadTyped_RW(rw, 1, header->type);
     if (!loaded) return nullptr;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);

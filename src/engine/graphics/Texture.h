@@ -22,7 +22,10 @@ public:
     Texture(int width = 1, int height = 1, Color fill = Color{0, 0, 0, 0});
     ~Texture() override;
 
-    // Reads a PNG or JPEG from bytes or a file; none when the data is not a picture.
+    // Reads a PNG or JPEG from bytes or a file; none when the data is not a picture, or declares
+    // a side over kMaxSide or more than kMaxPixels pixels.
+    static constexpr uint32_t kMaxSide = 16384;
+    static constexpr uint64_t kMaxPixels = 48ull << 20;
     static std::unique_ptr<Texture> Decode(const void* data, size_t size);
     static std::unique_ptr<Texture> Load(const std::filesystem::path& file);
 
