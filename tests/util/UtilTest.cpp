@@ -10,6 +10,7 @@
 #include "engine/storage/Profile.h"
 #include "engine/storage/Settings.h"
 #include "engine/time/Routine.h"
+#include "engine/window/Window.h"
 #include "game/core/DatePassHelper.h"
 #include "game/core/JsonUtils.h"
 #include "game/core/SortString.h"
@@ -106,6 +107,9 @@ TEST(UtilJson, ConversionsByValueKind) {
     EXPECT_EQ(Util::ParseVector3(Json::parse("[1,2,3]")), engine::Vec2(1, 2));
     auto list = Util::JsonArrayToList(Json::parse(R"([{"a":1},2])"));
     EXPECT_TRUE(list[1].is_null());
+    EXPECT_TRUE(Util::IsNull(list[1]));
+    EXPECT_FALSE(Util::IsNull(Json(0)));
+    EXPECT_TRUE(Util::IsNull(engine::Ref<engine::SceneObject>()));
 }
 
 TEST(UtilJson, MemberChecks) {
@@ -209,6 +213,20 @@ TEST_F(ProfileTest, UpdatableFilesPreferTheWritableFolder) {
     EXPECT_EQ(Util::GetPersistentAssetsPath(false).back(), '/');
     EXPECT_EQ(Util::ReadAllBytes("file:///no/such/file"), "");
     EXPECT_FALSE(Util::ReadFile("missing.bin"));
+}
+
+TEST(UtilFiles, OnlyWebAddressesAreHandedToTheSystem) {
+    std::vector<std::string> opened;
+    engine::Window::SetAddressOpener([&](const std::string& address) {
+        opened.push_back(address);
+        return true;
+    });
+    Util::OpenUrl("http://127.0.0.1/policy.html");
+    Util::OpenUrl("file:///policy.html");
+    Util::OpenUrl("javascript:alert(1)");
+    engine::Window::SetAddressOpener(nullptr);
+    EXPECT_EQ(opened, std::vector<std::string>{"http://127.0.0.1/policy.html"});
+    EXPECT_FALSE(engine::Window::OpenAddress("http://127.0.0.1/"));  // no window: nothing is asked
 }
 
 TEST_F(ProfileTest, ContentVersion) {

@@ -107,6 +107,16 @@ Vec2 Window::WindowToScreen(Vec2 p) {
     return {p.x - view_.x, view_.height - (p.y - view_.y)};
 }
 
+bool Window::OpenAddress(const std::string& address) {
+    if (addressOpener_) return addressOpener_(address);
+    if (!window_ || headless_) return false;
+    if (SDL_OpenURL(address.c_str()) != 0) {
+        Log::Warning(std::string("cannot open the address: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
 namespace {
 bool MapKey(SDL_Keycode k, Key* out) {
     switch (k) {

@@ -2,6 +2,7 @@
 // The game's window: portrait, sized to fit the display, resizable with black bars around the
 // 9:16 game view, drawn at the display's own pixel density. Headless, the view is a surface drawn
 // by the software renderer, which serves screenshots with no display at all.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -44,6 +45,13 @@ public:
     // Window (drawable) pixel from the top-left to screen pixel of the view (y up).
     static Vec2 WindowToScreen(Vec2 drawablePixel);
 
+    // Asks the system to show `address` in its browser; false when nothing was asked, as with no
+    // window or headless. The caller checks what the address may be.
+    static bool OpenAddress(const std::string& address);
+    // An input for tests: an opener that takes the address instead of the system; none restores it.
+    using AddressOpener = std::function<bool(const std::string& address)>;
+    static void SetAddressOpener(AddressOpener opener) { addressOpener_ = std::move(opener); }
+
 private:
     static inline SDL_Window* window_ = nullptr;
     static inline SDL_Renderer* renderer_ = nullptr;
@@ -52,6 +60,7 @@ private:
     static inline bool ownsVideo_ = false;
     static inline Rect view_{0, 0, 1080, 1920};
     static inline float pointScale_ = 1;  // drawable pixels per window point
+    static inline AddressOpener addressOpener_;
 };
 
 }  // namespace engine

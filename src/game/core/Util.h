@@ -2,7 +2,8 @@
 // The game's static helpers: where its files are and how they are read, the content version,
 // digests and signing texts, text utilities, JSON value conversions, and time texts.
 // Sources by topic: UtilFiles.cpp, UtilText.cpp, UtilJson.cpp, UtilTime.cpp; the record reader
-// (FromJson, LoadJson) is in UtilRecords.h.
+// (FromJson, LoadJson) is in UtilRecords.h. Chance, geometry, scene-object, picture and tween
+// helpers come from its base, UtilGeometry.
 #include <nlohmann/json_fwd.hpp>
 
 #include <chrono>
@@ -17,6 +18,7 @@
 #include "engine/reflect/Describe.h"
 #include "engine/reflect/Math.h"
 #include "game/core/Modules.h"
+#include "game/core/UtilGeometry.h"
 
 // Enumerations that name their members for texts (GetEnumStr, request paths) specialise this with
 // a table of {member, name, description}; an empty description means the member has none.
@@ -30,8 +32,8 @@ struct EnumText {
     std::string_view description;
 };
 
-class Util {
-    DESCRIBED(Util)
+class Util : public UtilGeometry {
+    DESCRIBED(Util, UtilGeometry)
 public:
     using Json = nlohmann::ordered_json;
     // A local or UTC calendar time, to the second; which of the two is told by each operation.
@@ -117,6 +119,11 @@ public:
     static double GetDouble(const Json& val);
     static std::string GetString(const Json& val);
     static std::string GetObject(const std::string& json) { return json; }
+    static bool IsNull(const Json& obj);
+    template <class T>
+    static bool IsNull(const T& obj) {
+        return !obj;
+    }
     static engine::Vec2 ParseVector2(const Json& obj);
     static engine::Vec2 ParseVector3(const Json& obj);
     static engine::Vec3 ParseVector3Full(const Json& json);
@@ -160,13 +167,10 @@ public:
     static std::string FormatDate(DateTime dt, std::string_view pattern);
     // Reads a text written with FormatDate's pattern exactly; none when it does not match.
     static std::optional<DateTime> ParseDate(std::string_view text, std::string_view pattern);
-
-    // The text that fills the font field of the text-width measure.
-    static inline std::string font;
 };
 
 DESCRIBE(Util, GetPersistentAssetsPath, GetPackagedAssetsPath, GetLuaFilePath, GetLuaLocalPath, GetConfigFilePath,
          IsFileExists, IsLuaFileExists, ReadAllBytes, GetTextFromFile, GetConfigText, SaveFile, ClearPersistentAssets,
          DeleteDirs, GetVersion, SetVersion, AddVersion, GetOperatingSystem, OpenUrl, IsHuaweiSDK, IsOppoSDK, IsYYBSDK,
          IsVIVOSDK, IsPlatformIos, GetMd5, GetSortValuesString, Sign, GetLength, GetStringBuilder, NumToChinese, Log,
-         LogError, LogWarning, Now, ClearTimeToSec, font)
+         LogError, LogWarning, Now, ClearTimeToSec)

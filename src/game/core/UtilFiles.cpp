@@ -10,6 +10,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/storage/Profile.h"
 #include "engine/storage/Settings.h"
+#include "engine/window/Window.h"
 #include "game/core/Util.h"
 
 namespace fs = std::filesystem;
@@ -226,10 +227,10 @@ std::string Util::GetOperatingSystem() {
 }
 
 void Util::OpenUrl(const std::string& url) {
-    // A desktop build has no browser hand-off of its own: the address is shown for the player.
     if (!engine::WebRequest::IsFetchableServerUrl(url)) {
         engine::Log::Warning("refused to open an address that is not http or https");
         return;
     }
     engine::Log::Info("open address: " + url);
+    engine::Window::OpenAddress(url);
 }

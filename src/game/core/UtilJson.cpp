@@ -86,6 +86,10 @@ Util::Json Util::GetJsonArrayWithKey(const std::string& json, const std::string&
     return v;
 }
 
+bool Util::IsNull(const Json& obj) {
+    return obj.is_null();
+}
+
 const Util::Json& Util::Member(const Json& object, const std::string& key) {
     if (!object.is_object()) throw std::invalid_argument(fmt::format("no object to read \"{}\" from", key));
     auto it = object.find(key);
