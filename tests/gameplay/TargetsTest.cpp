@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "PlayField.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/storage/Settings.h"
 #include "game/core/Modules.h"
 #include "game/gameplay/Data.h"
@@ -147,6 +149,38 @@ TEST(LevelTimer, ResumingNeverShortensTheTimeLeft) {
     EXPECT_TRUE(Modules::isGameOver);
     EXPECT_FALSE(timer.timeStart);
     EXPECT_EQ(timer.timeRun, 0);
+    engine::Scene::Current().Clear();
+}
+
+// A paused warning goes on from where it stopped, but only once the warning is due again: a revive
+// that gives back 30 s does not sound it at once.
+TEST(LevelTimer, APausedWarningWaitsUntilItIsDueAgain) {
+    auto u32 = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
+    auto u16 = [](uint16_t v) { return std::string{char(v), char(v >> 8)}; };
+    const uint32_t data = 8000 * 2 * 20;  // 20 s of 8 kHz mono
+    std::string wav = "RIFF" + u32(36 + data) + "WAVE" + "fmt " + u32(16) + u16(1) + u16(1) + u32(8000) + u32(16000) +
+                      u16(2) + u16(16) + "data" + u32(data) + std::string(data, '\0');
+    std::unique_ptr<engine::AudioClip> clip = engine::AudioClip::FromBytes("warning", wav);
+    ASSERT_TRUE(clip);
+    engine::SceneObject& bar = engine::SceneObject::Create("Timer");
+    auto& warning = bar.AddComponent<engine::AudioSource>();
+    warning.clip = clip.get();
+    auto& timer = bar.AddComponent<TimerController>();
+    auto frame = [] { engine::Scene::Current().Frame(1 / 60.f); };
+    timer.CallStart(1);
+    timer.timeRun = 5;
+    frame();
+    ASSERT_TRUE(warning.isPlaying());
+    timer.StopProcess();
+    EXPECT_TRUE(warning.isPaused());
+    timer.CallStart(0.2f);
+    EXPECT_FLOAT_EQ(timer.timeRun, 30);
+    frame();
+    EXPECT_TRUE(warning.isPaused());
+    timer.timeRun = 10.01f;
+    frame();
+    EXPECT_FALSE(warning.isPaused());
+    EXPECT_TRUE(warning.isPlaying());
     engine::Scene::Current().Clear();
 }
 

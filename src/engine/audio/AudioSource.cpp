@@ -33,19 +33,32 @@ void AudioSource::Stop() {
     if (channel_ >= 0 && Audio::HasDevice()) Mix_HaltChannel(channel_);
     channel_ = -1;
     endsAt_ = 0;
+    paused_ = false;
 }
 
 void AudioSource::Pause() {
+    if (paused_ || !isPlaying()) return;
+    paused_ = true;
+    // Silence keeps time as well: the rest of the clip waits for UnPause.
+    remaining_ = endsAt_ - Time::realtimeSinceStartup();
     if (channel_ >= 0 && Audio::HasDevice()) Mix_Pause(channel_);
 }
 
 void AudioSource::UnPause() {
+    if (!paused_) return;
+    paused_ = false;
+    endsAt_ = Time::realtimeSinceStartup() + remaining_;
     if (channel_ >= 0 && Audio::HasDevice()) Mix_Resume(channel_);
 }
 
 bool AudioSource::isPlaying() const {
+    // A paused sound still counts as playing, as the mixer counts a paused channel.
     if (channel_ >= 0 && Audio::HasDevice()) return Mix_Playing(channel_) != 0;
-    return Time::realtimeSinceStartup() < endsAt_;
+    return paused_ || Time::realtimeSinceStartup() < endsAt_;
+}
+
+bool AudioSource::isPaused() const {
+    return paused_;
 }
 
 void AudioSource::OnEnable() {

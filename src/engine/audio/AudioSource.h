@@ -19,7 +19,9 @@ public:
     void Stop();
     void Pause();
     void UnPause();
+    // Counts a paused sound too; isPaused tells the two apart.
     bool isPlaying() const;
+    bool isPaused() const;
 
 protected:
     void OnEnable() override;
@@ -28,8 +30,11 @@ protected:
 private:
     int channel_ = -1;
     double endsAt_ = 0;
+    bool paused_ = false;
+    double remaining_ = 0;  // of the clip, while paused
 };
 
 }  // namespace engine
 
-DESCRIBE_SHARED(engine::AudioSource, clip, volume, loop, playOnAwake, mute, Play, Stop, Pause, UnPause, isPlaying)
+DESCRIBE_SHARED(engine::AudioSource, clip, volume, loop, playOnAwake, mute, Play, Stop, Pause, UnPause, isPlaying,
+                isPaused)

@@ -24,8 +24,8 @@ void TimerController::CallStart(float percentTime) {
     ShowBar();
     timeStart = true;
     playAudio = false;
-    // The sound cannot be moved to a position: a paused one goes on from where it stopped.
-    if (auto* warning = Warning(); warning && timePause > 0) warning->UnPause();
+    // The sound cannot be moved to a position: a paused one goes on from where it stopped once the
+    // warning is due again (OnUpdate).
 }
 
 void TimerController::StopProcess() {
@@ -45,7 +45,10 @@ void TimerController::OnUpdate() {
     if (timeRun <= timePlayAudio && !playAudio) {
         playAudio = true;
         auto* warning = Warning();
-        if (warning && !warning->isPlaying()) warning->Play();
+        if (warning && timePause > 0 && warning->isPaused())
+            warning->UnPause();
+        else if (warning && !warning->isPlaying())
+            warning->Play();
     }
     if (timeRun <= 0) {
         Modules::isGameOver = true;

@@ -59,9 +59,11 @@ void JinDuHBPanel::OnDisable() {
 }
 
 engine::Routine JinDuHBPanel::CountDown() {
+    HOTFIX_ROUTINE(CountDown);
     for (int s = kCountDownSeconds; s >= 1; --s) {
         if (_countDownTxt) _countDownTxt->text = std::to_string(s) + "秒后即将消失";
-        co_await engine::WaitSeconds(1);
+        auto second = engine::WaitSeconds(1);
+        co_await second;
     }
     ClosePanel();
 }
@@ -89,7 +91,8 @@ void JinDuHBPanel::CloseBtnClick() {
         if (k % rule.every == 0 && r <= rule.chance) PushVideo(Placement(rule.second));
 }
 
-void JinDuHBPanel::PushVideo(const std::string& placement) {
+void JinDuHBPanel::PushVideo(std::string placement) {
+    HOTFIX(PushVideo, placement);
     engine::Ref<JinDuHBPanel> self(this);
     auto paid = std::make_shared<bool>(false);
     GetJavaManager::GetInstance().RewardAdShow(placement, [self, paid](bool ok) {

@@ -34,8 +34,9 @@ protected:
 private:
     engine::Routine CountDown();
     // A pushed video rewards once, and only when it paid.
-    void PushVideo(const std::string& placement);
+    void PushVideo(std::string placement);
 };
 
 DESCRIBE_SHARED(JinDuHBPanel, _rootTrans, _closeBtnObj, _countDownTxt, isModify, countDownCor, WatchVideo,
-                CloseBtnClick, ShowCloseBtnObj, ClosePanel, OuterClose, DealAdCallBack, OnEnable, OnDisable)
+                CloseBtnClick, ShowCloseBtnObj, ClosePanel, OuterClose, DealAdCallBack, OnEnable, OnDisable, CountDown,
+                PushVideo)

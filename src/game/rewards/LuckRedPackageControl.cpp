@@ -21,7 +21,8 @@ engine::Routine LuckRedPackageControl::CountDown() {
     if (TimeTxt) TimeTxt->gameObject().SetActive(true);
     for (int s = kCountDownSeconds; s >= 1; --s) {
         if (TimeTxt) TimeTxt->text = std::to_string(s);
-        co_await engine::WaitSeconds(1);
+        auto second = engine::WaitSeconds(1);
+        co_await second;
     }
     if (TimeTxt) TimeTxt->gameObject().SetActive(false);
 }
