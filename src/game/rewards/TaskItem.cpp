@@ -276,7 +276,8 @@ engine::Routine TaskItem::CoolDown() {
     if (_timeTxt) _timeTxt->gameObject().SetActive(true);
     for (int s = kCoolDownSeconds; s >= 1; --s) {
         Write(_timeTxt, fmt::format("00:{:02}", s));
-        co_await engine::WaitSeconds(1);
+        auto second = engine::WaitSeconds(1);
+        co_await second;
     }
     Show(_corButObj, true);
     Show(_tipButObj, false);
@@ -302,7 +303,8 @@ void TaskItem::SwitchState() {
 engine::Routine TaskItem::RecoverClick() {
     for (int s = kRecoverSeconds; s >= 1; --s) {
         Write(_timeTxt, std::to_string(s));
-        co_await engine::WaitSeconds(1);
+        auto second = engine::WaitSeconds(1);
+        co_await second;
     }
     if (_corBut) _corBut->interactable = true;
     if (_tipImg) _tipImg->gameObject().SetActive(true);
