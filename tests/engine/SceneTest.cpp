@@ -109,6 +109,26 @@ TEST_F(SceneTest, MessagesByObjectAndMethodName) {
     EXPECT_FALSE(Scene::Current().SendMessage("Nobody", "Hit", &arg));
 }
 
+TEST_F(SceneTest, StoppingEveryRoutineFreesTheFramesOfRoutinesStillWaiting) {
+    SceneObject& a = SceneObject::Create("A");
+    Probe& p = a.AddComponent<Probe>();
+    auto held = std::make_shared<int>(7);
+    auto waits = []([[maybe_unused]] std::shared_ptr<int> keep) -> Routine {
+        for (;;) {
+            auto next = NextFrame();
+            co_await next;
+        }
+    };
+    StartRoutine(&p, waits(held));
+    StartRoutine(&p, waits(held));
+    EXPECT_EQ(held.use_count(), 3);
+    // As the program shuts down: the objects go, and no frame follows to sweep their routines.
+    Scene::Current().Clear();
+    StopEveryRoutine();
+    EXPECT_EQ(RunningRoutineCount(), 0u);
+    EXPECT_EQ(held.use_count(), 1);
+}
+
 TEST_F(SceneTest, RoutinesRunToFirstWaitAndEndWithTheirObject) {
     SceneObject& a = SceneObject::Create("A");
     Probe& p = a.AddComponent<Probe>();

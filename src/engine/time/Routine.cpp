@@ -164,6 +164,12 @@ void StopAllRoutines(Component* owner) {
     for (auto id : ids) StopRoutine(id);
 }
 
+void StopEveryRoutine() {
+    auto& s = S();
+    // A frame's locals may stop other routines as they go, so take them one at a time.
+    while (!s.entries.empty()) StopRoutine(s.entries.back().id);
+}
+
 bool IsRoutineRunning(RoutineId id) {
     auto& s = S();
     return std::any_of(s.entries.begin(), s.entries.end(), [&](const Entry& e) { return e.id == id; });

@@ -100,6 +100,9 @@ RoutineId StartRoutine(Component* owner, Routine routine);
 void StopRoutine(RoutineId id);
 void StopAllRoutines(Component* owner);
 bool IsRoutineRunning(RoutineId id);
+// Ends every routine, whoever owns it, freeing their frames; the program calls it as it shuts down,
+// since no later frame would sweep the routines of the objects it has just destroyed.
+void StopEveryRoutine();
 // How many routines are alive (tests and leak checks).
 size_t RunningRoutineCount();
 

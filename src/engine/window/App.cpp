@@ -128,6 +128,7 @@ int App::Run() {
 
 void App::Shutdown() {
     Scene::Current().Clear();
+    StopEveryRoutine();
     Window::Close();
 }
 
