@@ -35,6 +35,7 @@ bool AtListPanel::ClaimDoubles(int count, int r) {
 }
 
 engine::SceneObject* AtListPanel::LevComp() const {
+    HOTFIX(LevComp);
     Fruit::GameManager* game = PlayLinks::Gm();
     engine::SceneObject* levComp = game ? game->LevComp.Get() : nullptr;
     return levComp ? levComp : PlayLinks::PanelObject("_levelCompObj");

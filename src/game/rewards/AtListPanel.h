@@ -58,4 +58,4 @@ private:
 DESCRIBE_SHARED(AtListPanel, _scoreAtList, startValue, _scoreTxt, _userRankInfoTxt, _timeInfoTxt, _btnGetRewardObj,
                 _btnDoubleObj, _btnGetObj, _countDownTxt, isModify, gm, _getRewardCount, countDownCor, _numTween,
                 SetScore, DoubleScore, ClosePanel, ClickClosePanel, AutoDoubleScore, ControlBtn, ShowBtnGetReward,
-                StopCor, ClaimDoubles, OnEnable, OnDisable, OnUpdate, DealAutoDoulbeScore, CountDownClaim)
+                StopCor, ClaimDoubles, LevComp, OnEnable, OnDisable, OnUpdate, DealAutoDoulbeScore, CountDownClaim)

@@ -59,6 +59,7 @@ void JinDuHBPanel::OnDisable() {
 }
 
 engine::Routine JinDuHBPanel::CountDown() {
+    HOTFIX_ROUTINE(CountDown)
     for (int s = kCountDownSeconds; s >= 1; --s) {
         if (_countDownTxt) _countDownTxt->text = std::to_string(s) + "秒后即将消失";
         co_await engine::WaitSeconds(1);
@@ -90,6 +91,7 @@ void JinDuHBPanel::CloseBtnClick() {
 }
 
 void JinDuHBPanel::PushVideo(const std::string& placement) {
+    HOTFIX(PushVideo, placement);
     engine::Ref<JinDuHBPanel> self(this);
     auto paid = std::make_shared<bool>(false);
     GetJavaManager::GetInstance().RewardAdShow(placement, [self, paid](bool ok) {

@@ -38,4 +38,5 @@ private:
 };
 
 DESCRIBE_SHARED(JinDuHBPanel, _rootTrans, _closeBtnObj, _countDownTxt, isModify, countDownCor, WatchVideo,
-                CloseBtnClick, ShowCloseBtnObj, ClosePanel, OuterClose, DealAdCallBack, OnEnable, OnDisable)
+                CloseBtnClick, ShowCloseBtnObj, ClosePanel, OuterClose, DealAdCallBack, OnEnable, OnDisable, CountDown,
+                PushVideo)
