@@ -9,6 +9,7 @@
 #include "game/core/UtilRecords.h"
 #include "game/webservices/ConfigRecords.h"
 #include "game/webservices/DataManager.h"
+#include "game/webservices/DataManagerSteps.h"
 #include "game/webservices/GameLinks.h"
 #include "game/webservices/GetJavaManager.h"
 #include "game/webservices/Message.h"
@@ -131,7 +132,14 @@ void ForData::InitCallBack(const std::string& str) {
     Message m(str);
     if (m.status != 200) return;
     engine::Settings::SetString("UserInit", str);
-    if (m.DataHas("user_token")) engine::Settings::SetString("token", Util::GetString(m.Data("user_token")));
+    if (m.DataHas("user_token")) {
+        // A token that cannot be used must not replace the stored one, which later requests carry.
+        std::string token = Util::GetString(m.Data("user_token"));
+        if (data_steps::UsableLoginToken(token))
+            engine::Settings::SetString("token", token);
+        else
+            Modules::LogError("userInit: the reply carries no usable login token");
+    }
     if (m.DataHas("uid")) Modules::_userId = Util::GetInt(m.Data("uid"));
     ForDataHttpPost(ForDataWebType::LoadConfigure, nullptr, "");
 }
