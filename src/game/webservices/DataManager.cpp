@@ -340,6 +340,11 @@ void DataManager::ShowStartAni(bool isShow) {
     SetActive(_startAniObj, isShow);
 }
 
+void DataManager::DealTwer(engine::Tween tween) {
+    HOTFIX(DealTwer, tween);
+    tween.Kill();
+}
+
 void DataManager::OnApplicationPause(bool paused) {
     HOTFIX(OnApplicationPause, paused);
     if (!offLineSend) return;

@@ -99,6 +99,8 @@ public:
     void SetFruitTotalMoney(int fruitTotalMoney);
     void SetFruitMoney(int fruitMoney);
     void ShowStartAni(bool isShow);
+    // Kills `tween` when there is one.
+    void DealTwer(engine::Tween tween);
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationQuit();
@@ -224,7 +226,7 @@ DESCRIBE_SHARED(
     fruitData, weaponData, _worldHeroMgr, _atListPanel, _daysMgr, _clickShareTimeCount, round, perRoundBoomCount,
     pointCount, actEndSecond, offLineSend, HttpPost, DealWithDataLeve, DealWithHbXiShu, UpdateUserLevel, DealActiveHb,
     GetActiveHbCallBack, AdScreenHis, AdScreenHisCallBack, AdHisCallBack, OfflineRwardInfoCallBack,
-    UpdateOffLineCallBack, SetItemRandm, SetFruitTotalMoney, SetFruitMoney, ShowStartAni, OnApplicationPause,
+    UpdateOffLineCallBack, SetItemRandm, SetFruitTotalMoney, SetFruitMoney, ShowStartAni, DealTwer, OnApplicationPause,
     OnApplicationFocus, OnApplicationQuit, GetUserInfo, DealAcrossTheDay, DealAllWeapon, ShowObj, GetObj, DealOnEnable,
     DealServerData, PostUserInit, Init, LoadConfigureCallBack, Despoit, MyHbCallBack, LoadTaskPanelObj, LoadWalletObj,
     ShowTaskPanel, TaskMgrDealData, MyHbRefresh, MyHbRefreshCallBack, ShowWalletPanel, WXBind, WxBindCallBack, Tradeout,
