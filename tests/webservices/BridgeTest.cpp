@@ -72,3 +72,23 @@ TEST_F(BridgeTest, LinkAndTokenTextsReachTheirCallbacksUnchanged) {
     EXPECT_FALSE(Logged("REG-x", engine::LogLevel::Info));
     EXPECT_FALSE(Logged("REG-x"));
 }
+
+// A patch of the accessors runs, but every caller still reaches the one bridge and its activity.
+TEST_F(BridgeTest, APatchedAccessorRunsAndTheBridgeStaysTheSame) {
+    auto& instanceSlot = engine::reflect::SlotOf<&GetJavaManager::GetInstance>;
+    auto& joSlot = engine::reflect::SlotOf<&GetJavaManager::jo>;
+    int patched = 0;
+    auto patch = [&patched](std::span<const Value>) -> engine::reflect::ValueList {
+        ++patched;
+        return {Value(7)};
+    };
+    instanceSlot.Set(patch);
+    joSlot.Set(patch);
+    GetJavaManager& got = GetJavaManager::GetInstance();
+    got.jo().Call("NativeAdShow");
+    instanceSlot.Clear();
+    joSlot.Clear();
+    EXPECT_EQ(&got, &GetJavaManager::instance);
+    EXPECT_EQ(patched, 2);
+    EXPECT_EQ(calls, std::vector<std::string>{"NativeAdShow"});
+}

@@ -1,6 +1,7 @@
 #include "Neighbours.h"
 #include "WebFixture.h"
 #include "engine/storage/Digest.h"
+#include "engine/time/Tweens.h"
 #include "game/webservices/DataManager.h"
 #include "game/webservices/GetJavaManager.h"
 #include "game/webservices/HttpTool.h"
@@ -175,4 +176,18 @@ TEST_F(DataManagerTest, ActiveRedPacketSetsTheBarOrClearsItWhenTheReplyHasNone) 
     EXPECT_FALSE(Modules::isHaveHb);
     EXPECT_EQ(BarCalls::slider.back(), 0);
     EXPECT_TRUE(Logged("e == "));
+}
+
+TEST_F(DataManagerTest, DealTwerKillsTheTweenItIsGivenAndTakesNone) {
+    float value = 0;
+    engine::Tween tween = engine::Tweens::Value(dm, 0, 1, 1, [&value](float v) { value = v; });
+    Frames(6);
+    ASSERT_TRUE(tween.IsActive());
+    dm->DealTwer(tween);
+    float stopped = value;
+    Frames(6);
+    EXPECT_FALSE(tween.IsActive());
+    EXPECT_EQ(value, stopped);
+    EXPECT_LT(value, 1);
+    dm->DealTwer(engine::Tween());
 }

@@ -127,3 +127,23 @@ TEST_F(LoginChain, AMalformedConfigurationStillLetsTheUserInformationLeave) {
     EXPECT_TRUE(Logged("reply of /configure/loadconfigure could not be handled"));
     EXPECT_EQ(engine::Log::FaultCount(), 0);
 }
+
+// The one re-run after a failed user-information reply logs in again with a stored token in place:
+// a user-init reply whose token is empty or too long for a header keeps that token.
+TEST_F(LoginChain, AUserInitTokenThatCannotBeUsedKeepsTheStoredOne) {
+    api.Answer("/user/userInfo", R"({"status":500,"errorMsg":"busy"})");
+    for (const std::string& bad : {std::string(), std::string(5000, 'x')}) {
+        SCOPED_TRACE(bad.size());
+        api.Answer("/user/userInit", R"({"status":200,"data":{"uid":42,"user_token":")" + bad + R"("}})");
+        engine::Settings::SetString("token", "LT-old");
+        ForData::Instance->resetGetUserInfo = false;
+        ForData::Instance->DataInit();
+        Frames(400);
+        auto paths = api.Paths();
+        EXPECT_EQ(std::count(paths.begin(), paths.end(), "/user/userInit"), 1);
+        EXPECT_EQ(engine::Settings::GetString("token"), "LT-old");
+        EXPECT_TRUE(Logged("userInit: the reply carries no usable login token"));
+        EXPECT_EQ(api.Log().back().headers["token"], "LT-old");
+        api.received.clear();
+    }
+}

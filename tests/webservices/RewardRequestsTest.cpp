@@ -1,5 +1,7 @@
 // The reward features' requests as far as they need no panel: level gates, statuses, the share
 // lock, the withdrawal that follows a link and the activity button.
+#include <algorithm>
+
 #include "Neighbours.h"
 #include "WebFixture.h"
 #include "game/webservices/DataManager.h"
@@ -120,4 +122,34 @@ TEST_F(RewardRequests, AnActivityThatIsNotRunningHidesItsButton) {
     dm->GetActInfo();
     Frames(2);
     EXPECT_EQ(Toasts::shown, std::vector<std::string>{"活动未开启"});
+}
+
+// The share poll is a repeating call and the share lock a timer: both go on while the manager's
+// panel is hidden, as the engine's timers do.
+TEST_F(RewardRequests, TheSharePollAndTheShareLockGoOnWhileTheManagerIsHidden) {
+    api.Answer("/article/getArticleShareTimes", R"({"status":"200","data":{"hb_status":"0"}})");
+    api.Answer("/article/getArticleShare",
+               R"({"status":"200","data":{"share_url":"u","title":"t","content":"c","image_url":"i"}})");
+    auto polls = [this] {
+        auto paths = api.Paths();
+        return std::count(paths.begin(), paths.end(), "/article/getArticleShareTimes");
+    };
+    dm->DealLoopPost();
+    EXPECT_EQ(dm->_getArticleShareTimesType, DataManager::GetArticleShareTimesType::AutoRefresh);
+    Frames(2);
+    EXPECT_EQ(polls(), 1);  // the first at once
+    dm->ShareWX();
+    EXPECT_FALSE(dm->clickShare);
+    dm->gameObject().SetActive(false);
+    Frames(3 * 60 + 2);
+    EXPECT_TRUE(dm->clickShare);
+    Frames(57 * 60);
+    EXPECT_EQ(polls(), 2);
+    dm->DealLoopPost();  // restarts the cycle: one at once, the next 60 s later
+    Frames(2);
+    EXPECT_EQ(polls(), 3);
+    Frames(59 * 60);
+    EXPECT_EQ(polls(), 3);
+    Frames(60 + 2);
+    EXPECT_EQ(polls(), 4);
 }

@@ -12,6 +12,9 @@
 //   HOTFIX_OVERLOAD(name, Signature, args...)  one of an overloaded pair, e.g. (CreateObj, void(int))
 //   HOTFIX_ROUTINE(name, args...)             a routine: awaits the patch's routine instead of returning
 //   HOTFIX_CTOR()                             last line of a constructor: the patch adds to construction
+//   HOTFIX_ACCESSOR(name) / HOTFIX_STATIC_ACCESSOR(C, name)
+//                                             an accessor that hands out a reference to an object that
+//                                             is never replaced: the patch runs, the reference stays
 #include <type_traits>
 
 #include "engine/reflect/Describe.h"
@@ -110,6 +113,11 @@ decltype(auto) CallStaticPatch(reflect::PatchSlot& slot, A&&... args) {
                                                                           std::forward<A>(args)...);
 }
 
+// Runs a patch for its effect only; its results are dropped.
+inline void CallPatchForEffect(reflect::PatchSlot& slot, reflect::ValueList in) {
+    detail::Call<void()>::Run(slot, std::move(in));
+}
+
 template <class C>
 void CallCtorPatch(C* self) {
     reflect::PatchSlot& slot = reflect::CtorSlotOf<C>;
@@ -150,3 +158,15 @@ void CallCtorPatch(C* self) {
     }
 
 #define HOTFIX_CTOR() ::engine::script::CallCtorPatch(this)
+
+#define HOTFIX_ACCESSOR(name)                                                                                \
+    do {                                                                                                     \
+        if (auto& hotfixSlot_ = ::engine::reflect::SlotOf<&HOTFIX_SELF_::name>; hotfixSlot_.fn) [[unlikely]] \
+            ::engine::script::CallPatchForEffect(hotfixSlot_, {::engine::script::SelfValue(this)});          \
+    } while (0)
+
+#define HOTFIX_STATIC_ACCESSOR(C, name)                                                           \
+    do {                                                                                          \
+        if (auto& hotfixSlot_ = ::engine::reflect::SlotOf<&C::name>; hotfixSlot_.fn) [[unlikely]] \
+            ::engine::script::CallPatchForEffect(hotfixSlot_, {});                                \
+    } while (0)

@@ -371,4 +371,4 @@ DESCRIBE(GameApplication, Instance, assetBundleManager, mCanvas, mCameraTrans, m
          GetTouchPos, LoadLevelConfig, LoadRedConfig, GetRedVal, GetPanel, LoadPrefab, CreatePanel, PreLoadMulSprites,
          GetMulSprites, GetSpriteCount, PreLoadSingleSprite, LoadSprite, LoadAudio, ClearAllSprite, ClearMulSprite,
          ClearSingleSprites, StartRoutine, OnUpgradeReply, CheckDataInit, ShowNetErr, AnchorOf, PlacePanel, SetUpView,
-         FillSheet)
+         FillSheet, OnCreate, OnStart)

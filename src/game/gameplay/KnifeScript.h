@@ -105,4 +105,4 @@ DESCRIBE_SHARED(KnifeScript, FruitsDes, BoomsDes, clicked, Splash, Circle, Vigne
                 listAudioThrow, listAudioIdle, dirVec, rotaVec, posVec, canSlash, gm, mainCamAnim, mMixer, timeCount,
                 canCheck, OnUpdate, OnTriggerEnter, Inst, KnifeSpriteChange, CheckRotate, DealFruit, DealRedBoom,
                 HandleOver, SetGameOver, gameOv, ShowKnifeMissPanel, CallRewardVideo, Show, add_cutFruit,
-                remove_cutFruit, RaiseCutFruit)
+                remove_cutFruit, RaiseCutFruit, OnStart, OnEnable, OnDisable)

@@ -14,9 +14,32 @@ HeroItem::HeroItem() {
 
 namespace {
 constexpr int kMedalRanks = 3;
+}  // namespace
+
+namespace hero_item {
+
+engine::Sprite* SpriteOf(const engine::WebRequest& request) {
+    if (!request.error().empty() || request.responseCode() / 100 != 2) return nullptr;
+    std::unique_ptr<engine::Texture> decoded = engine::Texture::Decode(request.bytes().data(), request.bytes().size());
+    if (!decoded) return nullptr;
+    engine::Texture& texture = engine::AssetCatalog::Adopt(std::move(decoded));
+    engine::Rect whole{0, 0, static_cast<float>(texture.width()), static_cast<float>(texture.height())};
+    return &engine::Sprite::Create(texture, whole, {0, 0});
 }
 
+std::string FailureOf(const engine::WebRequest& request) {
+    if (!request.error().empty()) return request.error();
+    if (request.responseCode() / 100 != 2) return "HTTP " + std::to_string(request.responseCode());
+    return "not a picture";
+}
+
+}  // namespace hero_item
+
+using hero_item::FailureOf;
+using hero_item::SpriteOf;
+
 WorldHeroMgr* HeroItem::Panel() const {
+    HOTFIX(Panel);
     return dynamic_cast<WorldHeroMgr*>(_worldHeroMgr.Get());
 }
 
@@ -28,6 +51,7 @@ void HeroItem::SetData(const UserRank& record, WorldHeroMgr* panel) {
 }
 
 bool HeroItem::ShowRecord(const UserRank& record, WorldHeroMgr* panel) {
+    HOTFIX(ShowRecord, record, panel);
     _worldHeroMgr = panel;
     if (panel && GameApplication::Instance)
         panel->_defaultHeadIcon = GameApplication::Instance->GetMulSprites("Sprite.icon2");
@@ -54,21 +78,6 @@ bool HeroItem::ShowRecord(const UserRank& record, WorldHeroMgr* panel) {
     }
     _iconUrl = record.user_icon;
     return true;
-}
-
-engine::Sprite* HeroItem::SpriteOf(const engine::WebRequest& request) {
-    if (!request.error().empty() || request.responseCode() / 100 != 2) return nullptr;
-    std::unique_ptr<engine::Texture> decoded = engine::Texture::Decode(request.bytes().data(), request.bytes().size());
-    if (!decoded) return nullptr;
-    engine::Texture& texture = engine::AssetCatalog::Adopt(std::move(decoded));
-    engine::Rect whole{0, 0, static_cast<float>(texture.width()), static_cast<float>(texture.height())};
-    return &engine::Sprite::Create(texture, whole, {0, 0});
-}
-
-std::string HeroItem::FailureOf(const engine::WebRequest& request) {
-    if (!request.error().empty()) return request.error();
-    if (request.responseCode() / 100 != 2) return "HTTP " + std::to_string(request.responseCode());
-    return "not a picture";
 }
 
 engine::Routine HeroItem::DownloadImage(std::string address) {

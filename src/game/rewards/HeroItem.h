@@ -14,6 +14,13 @@
 
 class WorldHeroMgr;
 
+namespace hero_item {
+// The whole downloaded picture as a sprite pivoted at its lower-left corner; none on failure.
+engine::Sprite* SpriteOf(const engine::WebRequest& request);
+// Why a download gave no picture, for the log.
+std::string FailureOf(const engine::WebRequest& request);
+}  // namespace hero_item
+
 class HeroItem : public engine::Component {
     PATCHABLE(HeroItem, engine::Component)
 public:
@@ -40,10 +47,8 @@ protected:
     // Medal or rank, texts and the default avatar; true when the record's avatar must be downloaded
     // (its address is then in _iconUrl).
     bool ShowRecord(const UserRank& record, WorldHeroMgr* panel);
-    // The whole downloaded picture as a sprite pivoted at its lower-left corner; none on failure.
-    static engine::Sprite* SpriteOf(const engine::WebRequest& request);
-    static std::string FailureOf(const engine::WebRequest& request);
 };
 
 DESCRIBE_SHARED(HeroItem, _rankIconList, _rankIconImg, _rankTxt, _nickNameTxt, _integralTxt, _rewardMoneyTxt,
-                _headImage, _iconUrl, _worldHeroMgr, _userRank, _headIconCor, SetData, DownloadImage, OnDisable)
+                _headImage, _iconUrl, _worldHeroMgr, _userRank, _headIconCor, SetData, DownloadImage, OnDisable, Panel,
+                ShowRecord)

@@ -20,9 +20,9 @@ engine::Routine HeroItemTest::Download(std::string address) {
     auto reply = request->SendAndWait();
     co_await reply;
     downCor = 0;
-    engine::Sprite* sprite = SpriteOf(*request);
+    engine::Sprite* sprite = hero_item::SpriteOf(*request);
     if (!sprite) {
-        Modules::Log("HeroItemTest: " + address + ": " + FailureOf(*request));
+        Modules::Log("HeroItemTest: " + address + ": " + hero_item::FailureOf(*request));
         co_return;
     }
     if (_headImage) _headImage->sprite = sprite;

@@ -44,6 +44,7 @@ void MyWallet::OnEnable() {
 }
 
 const Draw_Task* MyWallet::TierOf(int id) const {
+    HOTFIX(TierOf, id);
     for (const Draw_Task& task : _data.draw_task)
         if (task.hb_id == id) return &task;
     return nullptr;
@@ -216,6 +217,7 @@ void MyWallet::WatchVideoClick() {
 }
 
 void MyWallet::StartWatchLock() {
+    HOTFIX(StartWatchLock);
     engine::Ref<MyWallet> self(this);
     _watchVideoTimeCount = 0;
     lockTween_ = engine::Tweens::Value(this, 0, 1, randomTime,

@@ -79,4 +79,4 @@ DESCRIBE_SHARED(MyWallet, _totalMoneyTxt, _rmbTxt, _withdrawalBtnGroupObj, _cond
                 _withdrawalBtnObj, _watchVideoBtnObj, _levelLessBtnObj, _btnTrans, _watchVideoTimeCount, _isWatch,
                 randomTime, watchAdTime, tipTxt, _btnSprList, SetData, DealFriendTip, DealBtnShow, BtnImgShow,
                 DealBtnSelected, GetDefaultHbAmount, ClickWithdrawalBtn, ClickLevelLessBtn, WatchVideoClick, BindWX,
-                CancelBind, ClosePanel, Close, TipTween, OpenHelpView, adTimeControl, OnEnable)
+                CancelBind, ClosePanel, Close, TipTween, OpenHelpView, adTimeControl, OnEnable, TierOf, StartWatchLock)

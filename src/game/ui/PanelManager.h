@@ -107,4 +107,4 @@ DESCRIBE_SHARED(PanelManager, _taskPalObj, _worldHeroPalObj, _jinDuHBPalObj, _kn
                 _mixerObj, gm, mixerScript, _vignetteObj, _knifeMissedObj, _levelCompObj, _threeKnifePanelObj,
                 _popPanelObj, _listAudios, _myAudioSource, InsertTween, _panelShow, SignInscenario, ShareWxscenario,
                 SBActivityscenario, Skillscenario, WithDrawalscenario, SubscribeViewscenesrio, WithDrawalViewscenario,
-                Show, PanelShow, PlayAudio, DealInsertAd, GetInsertData, LoadPanel)
+                Show, PanelShow, PlayAudio, DealInsertAd, GetInsertData, LoadPanel, OnStart)

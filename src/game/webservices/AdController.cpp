@@ -29,7 +29,7 @@ void AdController::OnCreate() {
 }
 
 void AdController::waittingForCloseBannerOrFeedAd(const std::string&) {
-    GetJavaManager::GetInstance().jo().Call("CloseBannerOrFeedAD");
+    jo().Call("CloseBannerOrFeedAD");
 }
 
 void AdController::closeVideo(const std::string&) {
@@ -62,7 +62,7 @@ engine::Routine AdController::closeBannerOrFeedAd() {
     auto wait = engine::WaitSeconds(kCloseBannerDelaySeconds);
     co_await wait;
     Modules::Log("CloseBannerOrFeedAD");
-    GetJavaManager::GetInstance().jo().Call("CloseBannerOrFeedAD");
+    jo().Call("CloseBannerOrFeedAD");
     Modules::Log("CloseBannerOrFeedAD done");
 }
 

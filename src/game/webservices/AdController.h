@@ -1,10 +1,12 @@
 #pragma once
 // The advertisement component of the older reward flow: the revive after a video, closing the
 // banner or feed ad, and the ad network's reward event. Its video and banner calls only log.
+#include <memory>
 #include <string>
 
 #include "engine/scene/Component.h"
 #include "engine/time/Routine.h"
+#include "game/webservices/GetJavaManager.h"
 
 class AdController : public engine::Component {
     DESCRIBED(AdController, engine::Component)
@@ -17,6 +19,15 @@ public:
     std::string interstitialAdId;
     std::string rewardVideoAdId;
     static inline bool checkExist = false;
+
+    // Its own handles of the host activity, the same activity that GetJavaManager calls: jo() is
+    // the current activity, javaObject() a new object of its class made on first use (unused).
+    static std::string jcalssName() { return GetJavaManager::jcalssName(); }
+    static HostActivity& jo() { return s_jo; }
+    static HostActivity& javaObject() {
+        if (!s_javaObject) s_javaObject = std::make_unique<HostActivity>();
+        return *s_javaObject;
+    }
 
     // Messages from the host.
     void waittingForCloseBannerOrFeedAd(const std::string& text);
@@ -37,10 +48,14 @@ public:
 
 protected:
     void OnCreate() override;
+
+private:
+    static inline HostActivity s_jo;
+    static inline std::unique_ptr<HostActivity> s_javaObject;
 };
 
 DESCRIBE_SHARED(AdController, bannerAndroid, interAnroid, rewardAndroid, blockAds, bannerAdId, interstitialAdId,
-                rewardVideoAdId, checkExist, waittingForCloseBannerOrFeedAd, closeVideo, onAppLovinEventReceived,
-                showRewardVideo, showFeedAd, showBannerAD, closeBannerOrFeedAd, loadRewardVideo, hideBannerAd,
-                removeBannerAd, onInterstitialEvent, onInterstitialCloseEvent, onRewardedVideoSkippedEvent,
-                onRewardedVideoFailedEvent)
+                rewardVideoAdId, checkExist, jcalssName, jo, javaObject, waittingForCloseBannerOrFeedAd, closeVideo,
+                onAppLovinEventReceived, showRewardVideo, showFeedAd, showBannerAD, closeBannerOrFeedAd,
+                loadRewardVideo, hideBannerAd, removeBannerAd, onInterstitialEvent, onInterstitialCloseEvent,
+                onRewardedVideoSkippedEvent, onRewardedVideoFailedEvent)

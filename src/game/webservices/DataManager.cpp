@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/time/Time.h"
+#include "engine/time/Tweens.h"
 #include "game/webservices/DataManagerSteps.h"
 #include "game/webservices/GameLinks.h"
 #include "game/webservices/GetJavaManager.h"
@@ -339,6 +340,11 @@ void DataManager::ShowStartAni(bool isShow) {
     SetActive(_startAniObj, isShow);
 }
 
+void DataManager::DealTwer(engine::Tween tween) {
+    HOTFIX(DealTwer, tween);
+    tween.Kill();
+}
+
 void DataManager::OnApplicationPause(bool paused) {
     HOTFIX(OnApplicationPause, paused);
     if (!offLineSend) return;
@@ -370,22 +376,8 @@ void DataManager::PopIn(ObjectRef panel, float seconds, bool linear) {
     engine::SceneObject* child = Child(panel, 0);
     if (!child) return;
     child->transform().SetLocalScale({0, 0, 0});
-    engine::StartRoutine(this, PopInRoutine(child, seconds, linear));
-}
-
-// A stand-in for the scale tween of the tweening package: linear or eased out (quad).
-engine::Routine DataManager::PopInRoutine(ObjectRef child, float seconds, bool linear) {
-    HOTFIX_ROUTINE(PopInRoutine, child, seconds, linear)
-    double start = engine::Time::time();
-    while (child) {
-        float t = seconds > 0 ? static_cast<float>((engine::Time::time() - start) / seconds) : 1.0f;
-        t = std::clamp(t, 0.0f, 1.0f);
-        float s = linear ? t : 1 - (1 - t) * (1 - t);
-        child->transform().SetLocalScale({s, s, s});
-        if (t >= 1) break;
-        auto next = engine::NextFrame();
-        co_await next;
-    }
+    engine::Tween grow = engine::Tweens::ScaleUniform(&child->transform(), 1, seconds);
+    if (linear) grow.SetEase(engine::Ease::Linear);
 }
 
 DEFINE_DESCRIPTION(DataManager)

@@ -11,6 +11,7 @@
 #include "engine/script/Hotfix.h"
 #include "engine/storage/TextAsset.h"
 #include "engine/time/Routine.h"
+#include "engine/time/Tween.h"
 #include "game/core/SingletonOne.h"
 #include "game/webservices/ConfigRecords.h"
 #include "game/webservices/WebForm.h"
@@ -98,6 +99,8 @@ public:
     void SetFruitTotalMoney(int fruitTotalMoney);
     void SetFruitMoney(int fruitMoney);
     void ShowStartAni(bool isShow);
+    // Kills `tween` when there is one.
+    void DealTwer(engine::Tween tween);
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationQuit();
@@ -211,38 +214,31 @@ protected:
     void OnStart() override;
 
 private:
-    engine::Routine PopInRoutine(ObjectRef child, float seconds, bool linear);
-    engine::Routine ShareLoop();
-    engine::Routine ClickShareLock();
-    engine::RoutineId shareLoop_ = 0;
-    engine::RoutineId clickLock_ = 0;
+    engine::Tween clickLock_;  // the share click lock, on _clickShareTimeCount
 };
 
-DESCRIBE_SHARED(DataManager, _offlineRewardPanel, _knifeParentTrans, _heroItemPrefab, _heroItemOldParent,
-                _heroItemParent, _taskItemPrefab, _taskItemParent, ItemRandom, FruitTotalMoney, FruitMoney,
-                InsertDataList, _adType, _ad_data, _intersAd_type, _intersAd_data, isShowFriendTip, _openActPanel,
-                clickShare, _ShareType, _getArticleShareTimesType, isBackGame, _acttimeCorList, _timeCorList,
-                resetGetUserInfo, gm, txBgObj, _btnOpenSharePanelObj, _btnSBObj, _startAniObj, _timeTip, isShowButShare,
-                _taskMgr, _hbAutoType, _bindFromWallet, _subscribe, _subscribeMoneyNum, fruitData, weaponData,
-                _worldHeroMgr, _atListPanel, _daysMgr, _clickShareTimeCount, round, perRoundBoomCount, pointCount,
-                actEndSecond, offLineSend, HttpPost, DealWithDataLeve, DealWithHbXiShu, UpdateUserLevel, DealActiveHb,
-                GetActiveHbCallBack, AdScreenHis, AdScreenHisCallBack, AdHisCallBack, OfflineRwardInfoCallBack,
-                UpdateOffLineCallBack, SetItemRandm, SetFruitTotalMoney, SetFruitMoney, ShowStartAni,
-                OnApplicationPause, OnApplicationFocus, OnApplicationQuit, GetUserInfo, DealAcrossTheDay, DealAllWeapon,
-                ShowObj, GetObj, DealOnEnable, DealServerData, PostUserInit, Init, LoadConfigureCallBack, Despoit,
-                MyHbCallBack, LoadTaskPanelObj, LoadWalletObj, ShowTaskPanel, TaskMgrDealData, MyHbRefresh,
-                MyHbRefreshCallBack, ShowWalletPanel, WXBind, WxBindCallBack, Tradeout, TradeoutCallBack,
-                UpdateHbTaskByPersent, UpdateHbTaskByPersentCallBack, UpdateHbTaskAuto, UpdateHbTaskAutoCallBack,
-                UpdateHbTicket, UpdateHbTicketCallBack, UpdateHbTicketAdCallBack, AdHis, DealTxObj, ShowWeaponShop,
-                UpdateHbTask, OpenSignInPanel, GetSignConf, SubscribeOpenSignInPanel, OpenSignInPanelWithOutData,
-                ShowSignPanel, GetSignPanelData, GetSignConfCallBack, SignAdd, SignAddCallBack, SignTradeout,
-                SignTradeoutCallBack, OpenScbscribePanel, GetSuscribeScript, ShowSubscribeObj, GetMakeDrawCallBack,
-                AddMakeDraw, AddMakeDrawCallBack, TradeoutMakeDraw, TradeoutMakeDrawCallBack, DealLoopPost,
-                AutoGetArticleShareTimes, OpenSharePanel, DealSharePanelData, SharePanelShow, GetArticleShareTimes,
-                GetArticleShareTimesCallBack, ShareWX, ShareWXLine, DealClickShare, GetArticleShare,
-                GetArticleShareCallBack, ArticleTradeout, ArticleTradeoutCallBack, DealSubscribeBtnShow,
-                DealSignInBtnShow, DealActBtnShow, GetActInfo, GetActInfoCallBack, RankList, DealCountDown,
-                ShowWorldHeroPanel, GetActRank, GetActRankSecond, WorldHeroMgrReceiveData, GetActList, checkActFreeDown,
-                checkFreeDown, countDownAct, countDown, GetAtListScore, GetRewardCallBack, ShowAtListPanel,
-                UpdateAtListScore, UpdateScore, LoadLevelCompPanel, ShowLeveComp, GetSubSeconds, DealActTime, PopIn,
-                OnCreate, OnEnable, OnStart, PopInRoutine, ShareLoop, ClickShareLock)
+DESCRIBE_SHARED(
+    DataManager, _offlineRewardPanel, _knifeParentTrans, _heroItemPrefab, _heroItemOldParent, _heroItemParent,
+    _taskItemPrefab, _taskItemParent, ItemRandom, FruitTotalMoney, FruitMoney, InsertDataList, _adType, _ad_data,
+    _intersAd_type, _intersAd_data, isShowFriendTip, _openActPanel, clickShare, _ShareType, _getArticleShareTimesType,
+    isBackGame, _acttimeCorList, _timeCorList, resetGetUserInfo, gm, txBgObj, _btnOpenSharePanelObj, _btnSBObj,
+    _startAniObj, _timeTip, isShowButShare, _taskMgr, _hbAutoType, _bindFromWallet, _subscribe, _subscribeMoneyNum,
+    fruitData, weaponData, _worldHeroMgr, _atListPanel, _daysMgr, _clickShareTimeCount, round, perRoundBoomCount,
+    pointCount, actEndSecond, offLineSend, HttpPost, DealWithDataLeve, DealWithHbXiShu, UpdateUserLevel, DealActiveHb,
+    GetActiveHbCallBack, AdScreenHis, AdScreenHisCallBack, AdHisCallBack, OfflineRwardInfoCallBack,
+    UpdateOffLineCallBack, SetItemRandm, SetFruitTotalMoney, SetFruitMoney, ShowStartAni, DealTwer, OnApplicationPause,
+    OnApplicationFocus, OnApplicationQuit, GetUserInfo, DealAcrossTheDay, DealAllWeapon, ShowObj, GetObj, DealOnEnable,
+    DealServerData, PostUserInit, Init, LoadConfigureCallBack, Despoit, MyHbCallBack, LoadTaskPanelObj, LoadWalletObj,
+    ShowTaskPanel, TaskMgrDealData, MyHbRefresh, MyHbRefreshCallBack, ShowWalletPanel, WXBind, WxBindCallBack, Tradeout,
+    TradeoutCallBack, UpdateHbTaskByPersent, UpdateHbTaskByPersentCallBack, UpdateHbTaskAuto, UpdateHbTaskAutoCallBack,
+    UpdateHbTicket, UpdateHbTicketCallBack, UpdateHbTicketAdCallBack, AdHis, DealTxObj, ShowWeaponShop, UpdateHbTask,
+    OpenSignInPanel, GetSignConf, SubscribeOpenSignInPanel, OpenSignInPanelWithOutData, ShowSignPanel, GetSignPanelData,
+    GetSignConfCallBack, SignAdd, SignAddCallBack, SignTradeout, SignTradeoutCallBack, OpenScbscribePanel,
+    GetSuscribeScript, ShowSubscribeObj, GetMakeDrawCallBack, AddMakeDraw, AddMakeDrawCallBack, TradeoutMakeDraw,
+    TradeoutMakeDrawCallBack, DealLoopPost, AutoGetArticleShareTimes, OpenSharePanel, DealSharePanelData,
+    SharePanelShow, GetArticleShareTimes, GetArticleShareTimesCallBack, ShareWX, ShareWXLine, DealClickShare,
+    GetArticleShare, GetArticleShareCallBack, ArticleTradeout, ArticleTradeoutCallBack, DealSubscribeBtnShow,
+    DealSignInBtnShow, DealActBtnShow, GetActInfo, GetActInfoCallBack, RankList, DealCountDown, ShowWorldHeroPanel,
+    GetActRank, GetActRankSecond, WorldHeroMgrReceiveData, GetActList, checkActFreeDown, checkFreeDown, countDownAct,
+    countDown, GetAtListScore, GetRewardCallBack, ShowAtListPanel, UpdateAtListScore, UpdateScore, LoadLevelCompPanel,
+    ShowLeveComp, GetSubSeconds, DealActTime, PopIn, OnCreate, OnEnable, OnStart)

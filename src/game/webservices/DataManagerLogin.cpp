@@ -19,9 +19,6 @@ constexpr int kTrialUsesMax = 9;
 // Children of the home-screen button group, by index (the play-screen template keeps this order).
 constexpr int kSbButtonIndex = 2;
 constexpr int kShareButtonIndex = 6;
-// Every request carries the login token in a header; one longer than this would make the request
-// too large to send (servers commonly refuse headers past 8 kB), and no later login could replace it.
-constexpr size_t kMaxTokenLength = 4096;
 
 engine::SceneObject* GameObjectField(const engine::Ref<engine::Component>& gm, const char* field) {
     return gm ? GameLinks::ObjectOf(GameLinks::GetOn(gm.Get(), field)) : nullptr;
@@ -208,7 +205,7 @@ void DataManager::Init(const std::string& str) {
     // A reply without a usable login token must not replace the stored one, which the next start
     // logs in with.
     const std::string& token = reply.data->user_token;
-    if (token.empty() || token.size() > kMaxTokenLength) {
+    if (!UsableLoginToken(token)) {
         Modules::LogError("userInit: the reply carries no usable login token");
         return;
     }

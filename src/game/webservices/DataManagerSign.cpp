@@ -2,6 +2,8 @@
 // gates of those features.
 #include <fmt/format.h>
 
+#include "engine/time/Timers.h"
+#include "engine/time/Tweens.h"
 #include "game/core/UtilRecords.h"
 #include "game/webservices/DataManager.h"
 #include "game/webservices/DataManagerSteps.h"
@@ -18,8 +20,8 @@ constexpr float kPopInSeconds = 0.3f;
 constexpr int kSignInLevel = 6;
 constexpr int kSubscribeLevel = 3;
 constexpr int kActivityLevel = 10;
-constexpr double kShareRefreshSeconds = 60;
-constexpr double kShareClickLockSeconds = 3;
+constexpr float kShareRefreshSeconds = 60;
+constexpr float kShareClickLockSeconds = 3;
 
 engine::Ref<engine::SceneObject> GmObject(const engine::Ref<engine::Component>& gm, const char* field) {
     return gm ? GameLinks::ObjectOf(GameLinks::GetOn(gm.Get(), field)) : nullptr;
@@ -248,18 +250,10 @@ void DataManager::TradeoutMakeDrawCallBack(const std::string& str) {
 
 void DataManager::DealLoopPost() {
     HOTFIX(DealLoopPost);
-    if (shareLoop_) engine::StopRoutine(shareLoop_);
-    shareLoop_ = engine::StartRoutine(this, ShareLoop());
-}
-
-// The repeating call of AutoGetArticleShareTimes: at once, then every 60 s.
-engine::Routine DataManager::ShareLoop() {
-    HOTFIX_ROUTINE(ShareLoop)
-    while (true) {
-        AutoGetArticleShareTimes();
-        auto wait = engine::WaitSeconds(kShareRefreshSeconds);
-        co_await wait;
-    }
+    // The engine's repeating call by name: at once, then every 60 s, also while the panel is hidden.
+    engine::Timers::CancelInvoke(this, "AutoGetArticleShareTimes");
+    AutoGetArticleShareTimes();
+    engine::Timers::InvokeRepeating(this, "AutoGetArticleShareTimes", kShareRefreshSeconds, kShareRefreshSeconds);
 }
 
 void DataManager::AutoGetArticleShareTimes() {
@@ -357,17 +351,11 @@ void DataManager::DealClickShare() {
     HOTFIX(DealClickShare);
     clickShare = false;
     _clickShareTimeCount = 0;
-    if (clickLock_) engine::StopRoutine(clickLock_);
-    clickLock_ = engine::StartRoutine(this, ClickShareLock());
-}
-
-// A stand-in for the click-lock tween: 3 s, then share clicks are allowed again.
-engine::Routine DataManager::ClickShareLock() {
-    HOTFIX_ROUTINE(ClickShareLock)
-    auto wait = engine::WaitSeconds(kShareClickLockSeconds);
-    co_await wait;
-    _clickShareTimeCount = 1;
-    clickShare = true;
+    clickLock_.Kill();
+    engine::Ref<DataManager> self(this);
+    clickLock_ = engine::Tweens::To(this, _clickShareTimeCount, 1, kShareClickLockSeconds).OnComplete([self] {
+        if (self) self->clickShare = true;
+    });
 }
 
 void DataManager::GetArticleShare(const std::string& wechat_type) {

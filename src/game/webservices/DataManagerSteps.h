@@ -19,6 +19,14 @@ inline bool InTutorial() {
     return !engine::Settings::HasKey("Guide") && Level() == 1 && Modules::isHbVersion;
 }
 
+// A login token that may be stored: every request carries it in a header, and one longer than this
+// would make the requests too large to send (servers commonly refuse headers past 8 kB), so that no
+// later login could replace it.
+inline bool UsableLoginToken(const std::string& token) {
+    constexpr size_t kMaxTokenLength = 4096;
+    return !token.empty() && token.size() <= kMaxTokenLength;
+}
+
 // The current local time as the log shows it.
 inline std::string NowText() {
     return Util::FormatDate(Util::DateNow(), "yyyy/MM/dd HH:mm:ss");

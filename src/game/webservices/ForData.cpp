@@ -5,9 +5,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/Settings.h"
+#include "engine/time/Tweens.h"
 #include "game/core/UtilRecords.h"
 #include "game/webservices/ConfigRecords.h"
 #include "game/webservices/DataManager.h"
+#include "game/webservices/DataManagerSteps.h"
 #include "game/webservices/GameLinks.h"
 #include "game/webservices/GetJavaManager.h"
 #include "game/webservices/Message.h"
@@ -16,9 +18,30 @@ using engine::reflect::Value;
 
 namespace {
 constexpr int kGuideDone = 10;
-// The waits of the chain (timers of the tweening package in the design; routines for now).
-constexpr double kHttpToolWaitSeconds = 1.0;
-constexpr double kDataManagerWaitSeconds = 0.5;
+// The steps of the chain's waits.
+constexpr float kHttpToolWaitSeconds = 1.0f;
+constexpr float kDataManagerWaitSeconds = 0.5f;
+
+// A repeating timer of `step` seconds: at the end of every step it asks `waiting` and, once that
+// answers false, stops and runs `then`. Each timer stops itself, also when its field has since been
+// given a newer one, and before `then`, so a `then` that fails does not run again.
+engine::Tween PollUntil(engine::Object* owner, float& value, float step, std::function<bool()> waiting,
+                        std::function<void()> then) {
+    auto own = std::make_shared<std::weak_ptr<engine::detail::TweenCore>>();
+    engine::Tween timer = engine::Tweens::To(owner, value, 1, step).SetLoops(-1).OnStepComplete([own, waiting, then] {
+        if (waiting()) return;
+        engine::Tween(own->lock()).Kill();
+        then();
+    });
+    *own = timer.Core();
+    return timer;
+}
+
+bool WaitingForDataManager() {
+    if (DataManager::Instance) return false;
+    Modules::LogError("DataManager.Instance依旧 为空");
+    return true;
+}
 
 bool HasLoginToken() {
     return !engine::Settings::GetString("token", "").empty();
@@ -65,32 +88,35 @@ void ForData::ForDataHttpPost(ForDataWebType kind, std::shared_ptr<WebForm> form
         return;
     }
     if (kind == ForDataWebType::UserInit) Modules::LogError("ForDataWebType.UserInit");
-    engine::StartRoutine(this, WaitForHttpTool(kind, std::move(form), postStr));
+    WaitForHttpTool(kind, std::move(form), postStr);
 }
 
-engine::Routine ForData::WaitForHttpTool(ForDataWebType kind, std::shared_ptr<WebForm> form, std::string postStr) {
-    HOTFIX_ROUTINE(WaitForHttpTool, kind, form, postStr)
-    const char* name = kind == ForDataWebType::UserInit ? "UserInit" : "LoadConfigure";
-    while (true) {
-        auto wait = engine::WaitSeconds(kHttpToolWaitSeconds);
-        co_await wait;
-        timeCountUserInit = 0;
-        if (HttpTool::Instance) break;
-        Modules::LogError(fmt::format("{} HttpTool.Instance依旧 为空", name));
-    }
-    Modules::LogError("httpTool.Instance 不为空");
+void ForData::WaitForHttpTool(ForDataWebType kind, std::shared_ptr<WebForm> form, const std::string& postStr) {
+    HOTFIX(WaitForHttpTool, kind, form, postStr);
+    bool userInit = kind == ForDataWebType::UserInit;
     engine::Ref<ForData> self(this);
-    HttpTool::Callback handler;
-    if (kind == ForDataWebType::UserInit) {
-        handler = [self](const std::string& reply) {
-            if (self) self->InitCallBack(reply);
-        };
-    } else {
-        handler = [self](const std::string& reply) {
-            if (self) self->LoadConfigureCallBack(reply);
-        };
-    }
-    HttpTool::Instance->Post(EnumExtension::GetDescription(kind), postStr, form, handler);
+    auto waiting = [userInit] {
+        if (HttpTool::Instance) return false;
+        Modules::LogError(fmt::format("{} HttpTool.Instance依旧 为空", userInit ? "UserInit" : "LoadConfigure"));
+        return true;
+    };
+    auto post = [self, kind, form, postStr, userInit] {
+        if (!self) return;
+        Modules::LogError("httpTool.Instance 不为空");
+        HttpTool::Callback handler;
+        if (userInit) {
+            handler = [self](const std::string& reply) {
+                if (self) self->InitCallBack(reply);
+            };
+        } else {
+            handler = [self](const std::string& reply) {
+                if (self) self->LoadConfigureCallBack(reply);
+            };
+        }
+        HttpTool::Instance->Post(EnumExtension::GetDescription(kind), postStr, form, handler);
+    };
+    (userInit ? tUserInit : tPostLoadConfigure) =
+        PollUntil(this, timeCountUserInit, kHttpToolWaitSeconds, waiting, post);
 }
 
 void ForData::PostUserInit() {
@@ -106,7 +132,14 @@ void ForData::InitCallBack(const std::string& str) {
     Message m(str);
     if (m.status != 200) return;
     engine::Settings::SetString("UserInit", str);
-    if (m.DataHas("user_token")) engine::Settings::SetString("token", Util::GetString(m.Data("user_token")));
+    if (m.DataHas("user_token")) {
+        // A token that cannot be used must not replace the stored one, which later requests carry.
+        std::string token = Util::GetString(m.Data("user_token"));
+        if (data_steps::UsableLoginToken(token))
+            engine::Settings::SetString("token", token);
+        else
+            Modules::LogError("userInit: the reply carries no usable login token");
+    }
     if (m.DataHas("uid")) Modules::_userId = Util::GetInt(m.Data("uid"));
     ForDataHttpPost(ForDataWebType::LoadConfigure, nullptr, "");
 }
@@ -128,18 +161,20 @@ void ForData::LoadConfigureCallBack(const std::string& str) {
     Modules::isHbVersion = hbVersion;
     Modules::total_amount = totalAmount;
     GetJavaManager::GetInstance().ControlAdShow(Modules::isHbVersion);
-    engine::StartRoutine(this, WaitForDataManagerConfigure(config.dump()));
+    WaitForDataManagerConfigure(config.dump());
 }
 
-engine::Routine ForData::WaitForDataManagerConfigure(std::string sysConfig) {
-    HOTFIX_ROUTINE(WaitForDataManagerConfigure, sysConfig)
-    while (true) {
-        auto wait = engine::WaitSeconds(kDataManagerWaitSeconds);
-        co_await wait;
-        timeCountLoadConfigure = 0;
-        if (DataManager::Instance) break;
-        Modules::LogError("DataManager.Instance依旧 为空");
-    }
+void ForData::WaitForDataManagerConfigure(const std::string& sysConfig) {
+    HOTFIX(WaitForDataManagerConfigure, sysConfig);
+    engine::Ref<ForData> self(this);
+    tLoadConfigure =
+        PollUntil(this, timeCountLoadConfigure, kDataManagerWaitSeconds, WaitingForDataManager, [self, sysConfig] {
+            if (self) self->ApplyConfigureLists(sysConfig);
+        });
+}
+
+void ForData::ApplyConfigureLists(const std::string& sysConfig) {
+    HOTFIX(ApplyConfigureLists, sysConfig);
     try {
         Util::Json config = Util::GetJsonObject(sysConfig);
         if (Util::Has(config, "default_screen")) {
@@ -170,19 +205,13 @@ void ForData::GetUserInfo(const std::string& str) {
         return;
     }
     if (m.DataHas("user_ad_max")) Modules::user_ad_max = Util::GetBool(m.Data("user_ad_max"));
-    engine::StartRoutine(this, WaitForDataManagerUserInfo(str));
+    WaitForDataManagerUserInfo(str);
 }
 
-engine::Routine ForData::WaitForDataManagerUserInfo(std::string str) {
-    HOTFIX_ROUTINE(WaitForDataManagerUserInfo, str)
-    while (true) {
-        auto wait = engine::WaitSeconds(kDataManagerWaitSeconds);
-        co_await wait;
-        timeCountGetUserInfo = 0;
-        if (DataManager::Instance) break;
-        Modules::LogError("DataManager.Instance依旧 为空");
-    }
-    DataManager::Instance->GetUserInfo(str);
+void ForData::WaitForDataManagerUserInfo(const std::string& str) {
+    HOTFIX(WaitForDataManagerUserInfo, str);
+    tGetUserInfo = PollUntil(this, timeCountGetUserInfo, kDataManagerWaitSeconds, WaitingForDataManager,
+                             [str] { DataManager::Instance->GetUserInfo(str); });
 }
 
 void ForData::ShowObj() {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/script/Hotfix.h"
-#include "engine/time/Routine.h"
+#include "engine/time/Tween.h"
 #include "game/core/SingletonOne.h"
 #include "game/webservices/HttpTool.h"
 #include "game/webservices/WebForm.h"
@@ -18,10 +18,14 @@ public:
 
     std::string uc_token;  // the registration token: never logged
     bool resetGetUserInfo = false;
-    // Values of the waits; they carry no meaning.
+    // The waits: repeating timers whose animated values carry no meaning.
     float timeCountUserInit = 0;
+    engine::Tween tUserInit;
+    engine::Tween tPostLoadConfigure;
     float timeCountGetUserInfo = 0;
+    engine::Tween tGetUserInfo;
     float timeCountLoadConfigure = 0;
+    engine::Tween tLoadConfigure;
 
     void DataInit();
     void InitPost(const std::string& uc_token);
@@ -38,12 +42,15 @@ protected:
     void OnCreate() override;
 
 private:
-    // The waits of the chain, each a step repeated until what it waits for exists.
-    engine::Routine WaitForHttpTool(ForDataWebType kind, std::shared_ptr<WebForm> form, std::string postStr);
-    engine::Routine WaitForDataManagerUserInfo(std::string str);
-    engine::Routine WaitForDataManagerConfigure(std::string sysConfig);
+    // The waits of the chain: each checks at the end of every step whether what it waits for
+    // exists, and then stops and goes on.
+    void WaitForHttpTool(ForDataWebType kind, std::shared_ptr<WebForm> form, const std::string& postStr);
+    void WaitForDataManagerUserInfo(const std::string& str);
+    void WaitForDataManagerConfigure(const std::string& sysConfig);
+    void ApplyConfigureLists(const std::string& sysConfig);
 };
 
-DESCRIBE_SHARED(ForData, uc_token, resetGetUserInfo, timeCountUserInit, timeCountGetUserInfo, timeCountLoadConfigure,
-                DataInit, InitPost, ForDataHttpPost, PostUserInit, InitCallBack, LoadConfigureCallBack, GetUserInfo,
-                ShowObj, HttpPost, OnCreate, WaitForHttpTool, WaitForDataManagerUserInfo, WaitForDataManagerConfigure)
+DESCRIBE_SHARED(ForData, uc_token, resetGetUserInfo, timeCountUserInit, tUserInit, tPostLoadConfigure,
+                timeCountGetUserInfo, tGetUserInfo, timeCountLoadConfigure, tLoadConfigure, DataInit, InitPost,
+                ForDataHttpPost, PostUserInit, InitCallBack, LoadConfigureCallBack, GetUserInfo, ShowObj, HttpPost,
+                OnCreate, WaitForHttpTool, WaitForDataManagerUserInfo, WaitForDataManagerConfigure, ApplyConfigureLists)

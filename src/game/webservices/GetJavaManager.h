@@ -26,11 +26,25 @@ public:
     GetJavaManager() { HOTFIX_CTOR(); }
 
     // The single bridge; every host call goes to its activity, whatever object it was called on.
+    // A patch of either accessor runs, but the bridge and its activity are never replaced.
     static GetJavaManager instance;
-    static GetJavaManager& GetInstance() { return instance; }
-    HostActivity& jo() { return instance.s_jo; }
+    static GetJavaManager& GetInstance() {
+        HOTFIX_STATIC_ACCESSOR(GetJavaManager, GetInstance);
+        return instance;
+    }
+    HostActivity& jo() {
+        HOTFIX_ACCESSOR(jo);
+        return instance.s_jo;
+    }
     // The host activity's class name, a build setting (the host addresses it by that name).
     static std::string jcalssName();
+    // A new object of the host activity's class, made on first use; the game itself calls the
+    // current activity through jo() instead.
+    static HostActivity& javaObject() {
+        HOTFIX_STATIC_ACCESSOR(GetJavaManager, javaObject);
+        if (!s_javaObject) s_javaObject = std::make_unique<HostActivity>();
+        return *s_javaObject;
+    }
 
     void SetChannel(const std::string& channel);
     void SetSubChannel(const std::string& channel);
@@ -70,13 +84,14 @@ public:
 
 private:
     HostActivity s_jo;
+    static inline std::unique_ptr<HostActivity> s_javaObject;
 };
 
 inline GetJavaManager GetJavaManager::instance;
 
 DESCRIBE_SHARED(HostActivity, Call)
-DESCRIBE_SHARED(GetJavaManager, instance, jcalssName, SetChannel, SetSubChannel, InitCustomMap, RewardAdInit,
-                RewardAdShow, ControlAdShow, SetRewardAdExtra, IntersAdInit, IntersAdShow, IntersAdHide, ShowDownload,
-                SetIntersAdExtra, NativeAdInit, NativeAdShow, NativeAdHide, NativeAdCache, SplashAdShow, BannerAdShow,
-                MobEvent, MobEvenetObj, BindWechat, ShareWX, ShareWXLine, GetRegisterToken, RewardAdResult,
-                WXBindResult, RegisterCallBack, rewardAct, bindWxAct, mTokenAct)
+DESCRIBE_SHARED(GetJavaManager, instance, GetInstance, jo, jcalssName, javaObject, SetChannel, SetSubChannel,
+                InitCustomMap, RewardAdInit, RewardAdShow, ControlAdShow, SetRewardAdExtra, IntersAdInit, IntersAdShow,
+                IntersAdHide, ShowDownload, SetIntersAdExtra, NativeAdInit, NativeAdShow, NativeAdHide, NativeAdCache,
+                SplashAdShow, BannerAdShow, MobEvent, MobEvenetObj, BindWechat, ShareWX, ShareWXLine, GetRegisterToken,
+                RewardAdResult, WXBindResult, RegisterCallBack, rewardAct, bindWxAct, mTokenAct)

@@ -50,6 +50,7 @@ HttpTool::HttpTool() {
 }
 
 void HttpTool::OnCreate() {
+    HOTFIX(OnCreate);
     SingletonOne<HttpTool>::OnCreate();
     baseUrl = BaseAddress(isTest);
 }

@@ -52,4 +52,5 @@ private:
 };
 
 DESCRIBE_SHARED(HttpTool, baseUrl, isTest, Post, Get, SetHeader, GetSignature, GetMD5, EncryptString, Get32Random,
-                GetNoncestime, GetPlatform, GetVersion, GetSecret, IsWebRequestFinishOK, PostRoutine, GetRoutine)
+                GetNoncestime, GetPlatform, GetVersion, GetSecret, IsWebRequestFinishOK, PostRoutine, GetRoutine,
+                OnCreate)
