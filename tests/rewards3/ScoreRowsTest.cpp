@@ -35,6 +35,15 @@ TEST(ScoreRows, NumbersMustBeWholeDecimalIntegers) {
     for (size_t bad : {size_t{3}, size_t{4}, size_t{6}, size_t{7}}) EXPECT_FALSE(ScoreServer::Int(line, bad, v)) << bad;
 }
 
+TEST(ScoreRows, TextFieldsMustBeWholeUtf8) {
+    // Whole, then cut inside a character, a stray continuation byte, an overlong "/", a surrogate.
+    ScoreServer::Line line{"水果 A", "a\xE6\xB0", "\x80", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80"};
+    std::string out;
+    EXPECT_TRUE(ScoreServer::Text(line, 0, out));
+    EXPECT_EQ(out, "水果 A");
+    for (size_t bad = 1; bad < line.size(); ++bad) EXPECT_FALSE(ScoreServer::Text(line, bad, out)) << bad;
+}
+
 TEST(ScoreRows, NamesLoseTheRowFormatsSeparators) {
     EXPECT_EQ(ScoreServer::CleanName("a;b\nc\r\nd"), "abcd");
     EXPECT_EQ(ScoreServer::CleanName("果汁 王"), "果汁 王");

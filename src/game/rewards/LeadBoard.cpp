@@ -183,7 +183,11 @@ engine::Routine LeadBoard::GetScoreD() {
 
 engine::Routine LeadBoard::GetBand(Band band) {
     engine::SceneObject* list = BandList(band);
-    SetActive(Child(list, kBandTemplateChild), false);
+    // The first row is hidden while the list loads, and shown again when no new list replaces it.
+    engine::SceneObject* firstRow = Child(list, kBandTemplateChild);
+    bool firstShown = firstRow && firstRow->activeSelf();
+    SetActive(firstRow, false);
+    auto keepOld = [&] { SetActive(Child(BandList(band), kBandTemplateChild), firstShown); };
     ScoreServer::Fields fields{{"limit", std::to_string(Modules::maxScoreGet)},
                                {"minScore", std::to_string(kBands[band].minScore)}};
     if (kBands[band].maxScore >= 0) fields.emplace_back("maxScore", std::to_string(kBands[band].maxScore));
@@ -193,6 +197,7 @@ engine::Routine LeadBoard::GetBand(Band band) {
     std::vector<Line> rows = ScoreServer::Rows(*reply);
     list = BandList(band);
     if (rows.empty()) {
+        keepOld();
         if (band == BandD) {
             SetActive(loadingCicle.Get(), true);
             SetActive(listScoreParent.Get(), false);
@@ -202,6 +207,22 @@ engine::Routine LeadBoard::GetBand(Band band) {
     if (!list) co_return;
     engine::SceneObject* rowTemplate = Child(list, kBandTemplateChild);
     if (!rowTemplate) co_return;
+    auto rowFields = [this](const Line& line, std::string& name, int& score, std::string& weapon, int& avatar,
+                            std::string& idDevice) {
+        return ScoreServer::Text(line, 1, name) && ScoreServer::Int(line, 2, score) &&
+               ScoreServer::Text(line, 3, weapon) && ScoreServer::Int(line, 4, avatar) &&
+               (avatar > 0 ? BuiltInAvatar(avatar) != nullptr : ScoreServer::Text(line, 5, idDevice));
+    };
+    {
+        // A list with no usable row leaves the shown one as it was.
+        std::string name, weapon, idDevice;
+        int score = 0, avatar = 0;
+        if (!rowFields(rows.front(), name, score, weapon, avatar, idDevice)) {
+            Modules::LogWarning("leaderboard: a malformed first row keeps the old list");
+            keepOld();
+            co_return;
+        }
+    }
     BandPictures(band).clear();
     std::vector<engine::Transform*> old = list->transform().Children();
     for (size_t i = kBandFirstRowChild; i < old.size(); ++i)
@@ -213,9 +234,7 @@ engine::Routine LeadBoard::GetBand(Band band) {
         const Line& line = rows[i];
         std::string name, weapon, idDevice;
         int score = 0, avatar = 0;
-        if (!ScoreServer::Text(line, 1, name) || !ScoreServer::Int(line, 2, score) ||
-            !ScoreServer::Text(line, 3, weapon) || !ScoreServer::Int(line, 4, avatar) ||
-            (avatar > 0 && !BuiltInAvatar(avatar)) || (avatar <= 0 && !ScoreServer::Text(line, 5, idDevice))) {
+        if (!rowFields(line, name, score, weapon, avatar, idDevice)) {
             Modules::LogWarning("leaderboard: a malformed row ends the list");
             break;
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string_view>
 
 #include "engine/graphics/AssetCatalog.h"
 #include "engine/graphics/Texture.h"
@@ -10,6 +11,28 @@
 namespace {
 constexpr char kLineFeed = '\n';
 constexpr char kFieldMark = ';';
+// Whether text is UTF-8 throughout: no stray or cut sequences, overlong forms or surrogates.
+bool WholeUtf8(std::string_view s) {
+    for (size_t i = 0; i < s.size();) {
+        auto lead = static_cast<unsigned char>(s[i]);
+        size_t more = lead < 0x80             ? 0
+                      : (lead & 0xE0) == 0xC0 ? 1
+                      : (lead & 0xF0) == 0xE0 ? 2
+                      : (lead & 0xF8) == 0xF0 ? 3
+                                              : 4;
+        if (more == 4 || s.size() - i <= more) return false;
+        uint32_t code = more == 0 ? lead : lead & (0x3Fu >> more);
+        for (size_t k = 1; k <= more; ++k) {
+            auto next = static_cast<unsigned char>(s[i + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            code = (code << 6) | (next & 0x3Fu);
+        }
+        constexpr uint32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+        if (code < kLeast[more] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+        i += more + 1;
+    }
+    return true;
+}
 }  // namespace
 
 engine::Routine ScoreServer::Poll(std::shared_ptr<engine::WebRequest> request) {
@@ -70,7 +93,7 @@ bool ScoreServer::Int(const Line& line, size_t i, int& out) {
 }
 
 bool ScoreServer::Text(const Line& line, size_t i, std::string& out) {
-    if (i >= line.size()) return false;
+    if (i >= line.size() || !WholeUtf8(line[i])) return false;
     out = line[i];
     return true;
 }

@@ -29,6 +29,7 @@ public:
     static std::vector<Line> Rows(const std::string& reply);
     // Field `i` of a line as a decimal integer; false when it is missing or not a number.
     static bool Int(const Line& line, size_t i, int& out);
+    // Field `i` of a line as text; false when it is missing or not valid UTF-8.
     static bool Text(const Line& line, size_t i, std::string& out);
 
     // The uploaded picture of a device: the avatar folder, the id as one escaped path segment, ".jpg".
