@@ -80,7 +80,7 @@ FontFace* Font::Face(int pixelSize) {
         return nullptr;
     }
     TTF_SetFontHinting(ttf, TTF_HINTING_LIGHT);
-    auto face = std::make_unique<FontFace>(ttf, pixelSize);
+    auto face = std::make_unique<FontFace>(ttf, pixelSize, atlas_);
     return faces_.emplace(pixelSize, std::move(face)).first->second.get();
 }
 

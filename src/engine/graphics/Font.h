@@ -32,6 +32,7 @@ public:
 private:
     std::vector<uint8_t> bytes_;
     int faceIndex_ = 0;
+    FontAtlas atlas_;  // before the faces, which draw into it
     std::map<int, std::unique_ptr<FontFace>> faces_;
 };
 

@@ -7,12 +7,29 @@
 #include <cstring>
 
 namespace engine {
-namespace {
-constexpr int kPageSize = 1024;
-constexpr int kPadding = 1;
-}  // namespace
 
-FontFace::FontFace(TTF_Font* font, int pixelSize) : font_(font), size_(pixelSize) {
+FontAtlas::Place FontAtlas::Reserve(int w, int h) {
+    if (w <= 0 || h <= 0 || w + 2 * kPadding > kPageSize || h + 2 * kPadding > kPageSize) return {};
+    if (pages_.empty() || pages_.back().y + h + 2 * kPadding > kPageSize) {
+        pages_.push_back({std::make_unique<Texture>(kPageSize, kPageSize), 0, 0, 0});
+    }
+    AtlasPage* page = &pages_.back();
+    if (page->x + w + 2 * kPadding > kPageSize) {
+        page->x = 0;
+        page->y += page->rowHeight;
+        page->rowHeight = 0;
+        if (page->y + h + 2 * kPadding > kPageSize) {
+            pages_.push_back({std::make_unique<Texture>(kPageSize, kPageSize), 0, 0, 0});
+            page = &pages_.back();
+        }
+    }
+    Place at{int(pages_.size()) - 1, page->x + kPadding, page->y + kPadding};
+    page->x += w + 2 * kPadding;
+    page->rowHeight = std::max(page->rowHeight, h + 2 * kPadding);
+    return at;
+}
+
+FontFace::FontFace(TTF_Font* font, int pixelSize, FontAtlas& atlas) : font_(font), size_(pixelSize), atlas_(&atlas) {
     ascent_ = float(TTF_FontAscent(font_));
     descent_ = float(TTF_FontDescent(font_));
     lineHeight_ = float(TTF_FontLineSkip(font_));
@@ -62,33 +79,20 @@ void FontFace::Rasterise(char32_t c, Entry& e) {
     SDL_FreeSurface(s);
     if (!rgba) return;
     int w = rgba->w, h = rgba->h;
-    if (w <= 0 || h <= 0 || w + 2 * kPadding > kPageSize || h + 2 * kPadding > kPageSize) {
+    FontAtlas::Place at = atlas_->Reserve(w, h);
+    if (at.page < 0) {
         SDL_FreeSurface(rgba);
         return;
     }
-    if (pages_.empty() || pages_.back().y + h + 2 * kPadding > kPageSize) {
-        pages_.push_back({std::make_unique<Texture>(kPageSize, kPageSize), 0, 0, 0});
-    }
-    AtlasPage* page = &pages_.back();
-    if (page->x + w + 2 * kPadding > kPageSize) {
-        page->x = 0;
-        page->y += page->rowHeight;
-        page->rowHeight = 0;
-        if (page->y + h + 2 * kPadding > kPageSize) {
-            pages_.push_back({std::make_unique<Texture>(kPageSize, kPageSize), 0, 0, 0});
-            page = &pages_.back();
-        }
-    }
-    int px = page->x + kPadding, py = page->y + kPadding;
-    std::vector<uint8_t>& bytes = page->texture->MutableBytes();
+    constexpr int kPageSize = FontAtlas::kPageSize;
+    int px = at.x, py = at.y;
+    std::vector<uint8_t>& bytes = atlas_->Page(at.page).MutableBytes();
     SDL_LockSurface(rgba);
     for (int row = 0; row < h; ++row)
         std::memcpy(&bytes[(size_t(py + row) * kPageSize + px) * 4],
                     static_cast<uint8_t*>(rgba->pixels) + row * rgba->pitch, size_t(w) * 4);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
-    page->x += w + 2 * kPadding;
-    page->rowHeight = std::max(page->rowHeight, h + 2 * kPadding);
 
     // The rendered cell starts at the pen (or left of it for a glyph that reaches back) and spans
     // the font's height from the ascent down.
@@ -96,7 +100,7 @@ void FontFace::Rasterise(char32_t c, Entry& e) {
     e.glyph.top = ascent_;
     e.glyph.width = float(w);
     e.glyph.height = float(h);
-    e.glyph.page = int(pages_.size()) - 1;
+    e.glyph.page = at.page;
     e.glyph.uv = Rect{float(px) / kPageSize, float(py) / kPageSize, float(w) / kPageSize, float(h) / kPageSize};
 }
 

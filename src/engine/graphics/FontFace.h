@@ -1,6 +1,9 @@
 #pragma once
 // One size of a font: its line metrics, glyph advances, and glyph pictures packed into atlas pages
 // on first use. Text layout reads the metrics; drawing reads the glyph pictures.
+//
+// All sizes of a font pack into the same pages (FontAtlas): a text drawn at a dozen sizes would
+// otherwise hold a dozen mostly empty pages, and as many copies of them on the renderer.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -12,6 +15,29 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
+// The atlas pages that the faces of one font share.
+class FontAtlas {
+public:
+    struct Place {
+        int page = -1;
+        int x = 0, y = 0;  // top-left of the cell's inside, padding excluded
+    };
+    // Finds room for a picture of w x h pixels; page -1 when it can never fit a page.
+    Place Reserve(int w, int h);
+    Texture& Page(int index) { return *pages_[size_t(index)].texture; }
+    int PageCount() const { return int(pages_.size()); }
+
+    static constexpr int kPageSize = 1024;
+    static constexpr int kPadding = 1;
+
+private:
+    struct AtlasPage {
+        std::unique_ptr<Texture> texture;
+        int x = 0, y = 0, rowHeight = 0;
+    };
+    std::vector<AtlasPage> pages_;
+};
+
 class FontFace {
 public:
     struct Glyph {
@@ -22,7 +48,8 @@ public:
         Rect uv;        // texture coordinates in the page, y down
     };
 
-    FontFace(TTF_Font* font, int pixelSize);
+    // `atlas` holds the glyph pictures and outlives the face.
+    FontFace(TTF_Font* font, int pixelSize, FontAtlas& atlas);
     ~FontFace();
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;
@@ -37,13 +64,9 @@ public:
     bool HasGlyph(char32_t c);
     // The glyph with its picture, rasterised on first use.
     const Glyph& Picture(char32_t c);
-    Texture& Page(int index) { return *pages_[index].texture; }
+    Texture& Page(int index) { return atlas_->Page(index); }
 
 private:
-    struct AtlasPage {
-        std::unique_ptr<Texture> texture;
-        int x = 0, y = 0, rowHeight = 0;
-    };
     struct Entry {
         float advance = 0;
         bool rasterised = false;
@@ -56,7 +79,7 @@ private:
     int size_;
     float ascent_ = 0, descent_ = 0, lineHeight_ = 0;
     std::unordered_map<char32_t, Entry> entries_;
-    std::vector<AtlasPage> pages_;
+    FontAtlas* atlas_;
 };
 
 }  // namespace engine
