@@ -8,6 +8,21 @@
 
 namespace engine {
 
+FontAtlas::~FontAtlas() {
+    if (font_) TTF_CloseFont(font_);
+}
+
+void FontAtlas::Adopt(TTF_Font* font, int pixelSize) {
+    if (font_) TTF_CloseFont(font_);
+    font_ = font;
+    fontSize_ = pixelSize;
+}
+
+TTF_Font* FontAtlas::Use(int pixelSize) {
+    if (font_ && fontSize_ != pixelSize && TTF_SetFontSize(font_, pixelSize) == 0) fontSize_ = pixelSize;
+    return font_;
+}
+
 FontAtlas::Place FontAtlas::Reserve(int w, int h) {
     if (w <= 0 || h <= 0 || w + 2 * kPadding > kPageSize || h + 2 * kPadding > kPageSize) return {};
     if (pages_.empty() || pages_.back().y + h + 2 * kPadding > kPageSize) {
@@ -29,22 +44,21 @@ FontAtlas::Place FontAtlas::Reserve(int w, int h) {
     return at;
 }
 
-FontFace::FontFace(TTF_Font* font, int pixelSize, FontAtlas& atlas) : font_(font), size_(pixelSize), atlas_(&atlas) {
-    ascent_ = float(TTF_FontAscent(font_));
-    descent_ = float(TTF_FontDescent(font_));
-    lineHeight_ = float(TTF_FontLineSkip(font_));
+FontFace::FontFace(int pixelSize, FontAtlas& atlas) : size_(pixelSize), atlas_(&atlas) {
+    TTF_Font* font = Ttf();
+    ascent_ = float(TTF_FontAscent(font));
+    descent_ = float(TTF_FontDescent(font));
+    lineHeight_ = float(TTF_FontLineSkip(font));
 }
 
-FontFace::~FontFace() {
-    TTF_CloseFont(font_);
-}
+FontFace::~FontFace() = default;
 
 FontFace::Entry& FontFace::Lookup(char32_t c) {
     auto it = entries_.find(c);
     if (it != entries_.end()) return it->second;
     Entry e;
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-    if (TTF_GlyphMetrics32(font_, c, &minx, &maxx, &miny, &maxy, &advance) == 0) e.advance = float(advance);
+    if (TTF_GlyphMetrics32(Ttf(), c, &minx, &maxx, &miny, &maxy, &advance) == 0) e.advance = float(advance);
     e.glyph.advance = e.advance;
     return entries_.emplace(c, e).first->second;
 }
@@ -55,11 +69,11 @@ float FontFace::Advance(char32_t c) {
 
 float FontFace::Kerning(char32_t previous, char32_t c) {
     if (!previous) return 0;
-    return float(TTF_GetFontKerningSizeGlyphs32(font_, previous, c));
+    return float(TTF_GetFontKerningSizeGlyphs32(Ttf(), previous, c));
 }
 
 bool FontFace::HasGlyph(char32_t c) {
-    return TTF_GlyphIsProvided32(font_, c) != 0;
+    return TTF_GlyphIsProvided32(Ttf(), c) != 0;
 }
 
 const FontFace::Glyph& FontFace::Picture(char32_t c) {
@@ -72,8 +86,9 @@ void FontFace::Rasterise(char32_t c, Entry& e) {
     e.rasterised = true;
     if (c == ' ' || c == '\t' || c == 0x3000) return;
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-    TTF_GlyphMetrics32(font_, c, &minx, &maxx, &miny, &maxy, &advance);
-    SDL_Surface* s = TTF_RenderGlyph32_Blended(font_, c, SDL_Color{255, 255, 255, 255});
+    TTF_Font* font = Ttf();
+    TTF_GlyphMetrics32(font, c, &minx, &maxx, &miny, &maxy, &advance);
+    SDL_Surface* s = TTF_RenderGlyph32_Blended(font, c, SDL_Color{255, 255, 255, 255});
     if (!s) return;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(s);
