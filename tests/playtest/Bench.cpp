@@ -122,17 +122,20 @@ int Bench::Run(const char* self) {
     launch.Close();
     fs::remove_all(profile);
 
-    std::optional<Json> bare;
+    std::optional<Json> bare, hook;
     if (fs::exists(folder / "bare-loop")) bare = LastJsonLine((folder / "bare-loop").string());
+    // The hook bench's own timing rounds only: its Google Benchmark tables add nothing here.
+    if (fs::exists(folder / "hook-bench"))
+        hook = LastJsonLine(fmt::format("{} --benchmark_filter=^$ 2>/dev/null", (folder / "hook-bench").string()));
     std::optional<Json> headless = LastJsonLine(fmt::format("{} --levels {} --seed 1 --rss-at {} 2>/dev/null",
                                                             (folder / "playtest").string(), kGrowthTo, kGrowthFrom));
 
     double median = Percentile(playFrames, 0.5), p99 = Percentile(allFrames, 0.99);
-    auto fromBare = [&](const char* key) -> std::optional<double> {
-        if (!bare || !bare->contains(key) || !(*bare)[key].is_number()) return std::nullopt;
-        return (*bare)[key].get<double>();
+    auto field = [](const std::optional<Json>& j, const char* key) -> std::optional<double> {
+        if (!j || !j->contains(key) || !(*j)[key].is_number()) return std::nullopt;
+        return (*j)[key].get<double>();
     };
-    std::optional<double> bareMedian = fromBare("median_ms"), bareRss = fromBare("rss_mb");
+    std::optional<double> bareMedian = field(bare, "median_ms"), bareRss = field(bare, "peak_rss_mb");
     Json out;
     out["frame_ratio"] = bareMedian && *bareMedian > 0 ? Number(median / *bareMedian, 2) : Json(nullptr);
     out["frame_p99_ratio"] = bareMedian && *bareMedian > 0 ? Number(p99 / *bareMedian, 2) : Json(nullptr);
@@ -146,10 +149,12 @@ int Bench::Run(const char* self) {
         growth = (*headless)["rss_at_to"].get<double>() - (*headless)["rss_at_from"].get<double>();
     out["sim_speed"] = Number(sim, 1);
     out["rss_growth_mb"] = Number(growth, 2);
-    out["hook_ns"] = nullptr;
+    out["hook_ns"] = Number(field(hook, "hook_ns"), 3);
     out["frame_median_ms"] = Number(median, 3);
     out["frame_p99_ms"] = Number(p99, 3);
     out["rss_mb"] = Number(rss, 1);
+    out["bare_median_ms"] = Number(bareMedian, 3);
+    out["bare_rss_mb"] = Number(bareRss, 1);
     out["levels_in_window"] = bot.LevelsWon();
     fmt::print("{}\n", out.dump());
     return 0;

@@ -44,11 +44,14 @@ std::unique_ptr<Font> Font::FromBytes(std::vector<uint8_t> bytes, int faceIndex)
 }
 
 std::unique_ptr<Font> Font::Load(const std::filesystem::path& file, int faceIndex) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return nullptr;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto f = FromBytes(std::move(bytes), faceIndex);
-    if (f) f->SetName(file.stem().string());
+    // Read from the file as the font library needs it: a Chinese font is some 20 MB, of which a
+    // game's texts use little.
+    if (!std::ifstream(file, std::ios::binary) || !EnsureTtf()) return nullptr;
+    auto f = std::make_unique<Font>();
+    f->file_ = file;
+    f->faceIndex_ = faceIndex;
+    if (!f->Face(16)) return nullptr;
+    f->SetName(file.stem().string());
     return f;
 }
 
@@ -72,15 +75,19 @@ FontFace* Font::Face(int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
     auto it = faces_.find(pixelSize);
     if (it != faces_.end()) return it->second.get();
-    if (bytes_.empty() || !EnsureTtf()) return nullptr;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), int(bytes_.size()));
-    TTF_Font* ttf = rw ? TTF_OpenFontIndexRW(rw, 1, pixelSize, faceIndex_) : nullptr;
-    if (!ttf) {
-        Log::Error(std::string("cannot open font ") + GetName() + ": " + TTF_GetError());
-        return nullptr;
+    if (!atlas_.HasFont()) {
+        if ((bytes_.empty() && file_.empty()) || !EnsureTtf()) return nullptr;
+        SDL_RWops* rw = bytes_.empty() ? SDL_RWFromFile(file_.string().c_str(), "rb")
+                                       : SDL_RWFromConstMem(bytes_.data(), int(bytes_.size()));
+        TTF_Font* ttf = rw ? TTF_OpenFontIndexRW(rw, 1, pixelSize, faceIndex_) : nullptr;
+        if (!ttf) {
+            Log::Error(std::string("cannot open font ") + GetName() + ": " + TTF_GetError());
+            return nullptr;
+        }
+        TTF_SetFontHinting(ttf, TTF_HINTING_LIGHT);
+        atlas_.Adopt(ttf, pixelSize);
     }
-    TTF_SetFontHinting(ttf, TTF_HINTING_LIGHT);
-    auto face = std::make_unique<FontFace>(ttf, pixelSize);
+    auto face = std::make_unique<FontFace>(pixelSize, atlas_);
     return faces_.emplace(pixelSize, std::move(face)).first->second.get();
 }
 

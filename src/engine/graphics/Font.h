@@ -30,8 +30,11 @@ public:
     FontFace* Face(int pixelSize);
 
 private:
+    // The font's bytes, or else the file it is read from as needed.
     std::vector<uint8_t> bytes_;
+    std::filesystem::path file_;
     int faceIndex_ = 0;
+    FontAtlas atlas_;  // before the faces, which draw into it
     std::map<int, std::unique_ptr<FontFace>> faces_;
 };
 

@@ -1,6 +1,10 @@
 #pragma once
 // One size of a font: its line metrics, glyph advances, and glyph pictures packed into atlas pages
 // on first use. Text layout reads the metrics; drawing reads the glyph pictures.
+//
+// All sizes of a font share one open font and pack into the same pages (FontAtlas): a text drawn
+// at a dozen sizes would otherwise hold a dozen copies of the font's tables (megabytes each for a
+// Chinese font) and a dozen mostly empty pages, with as many copies of them on the renderer.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -12,6 +16,43 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
+// What the faces of one font share: the open font, set to the size of the face that uses it, and
+// the atlas pages.
+class FontAtlas {
+public:
+    FontAtlas() = default;
+    ~FontAtlas();
+    FontAtlas(const FontAtlas&) = delete;
+    FontAtlas& operator=(const FontAtlas&) = delete;
+
+    // Takes the open font (at `pixelSize`); closed with the atlas.
+    void Adopt(TTF_Font* font, int pixelSize);
+    bool HasFont() const { return font_ != nullptr; }
+    // The open font, set to `pixelSize`.
+    TTF_Font* Use(int pixelSize);
+
+    struct Place {
+        int page = -1;
+        int x = 0, y = 0;  // top-left of the cell's inside, padding excluded
+    };
+    // Finds room for a picture of w x h pixels; page -1 when it can never fit a page.
+    Place Reserve(int w, int h);
+    Texture& Page(int index) { return *pages_[size_t(index)].texture; }
+    int PageCount() const { return int(pages_.size()); }
+
+    static constexpr int kPageSize = 1024;
+    static constexpr int kPadding = 1;
+
+private:
+    struct AtlasPage {
+        std::unique_ptr<Texture> texture;
+        int x = 0, y = 0, rowHeight = 0;
+    };
+    std::vector<AtlasPage> pages_;
+    TTF_Font* font_ = nullptr;
+    int fontSize_ = 0;
+};
+
 class FontFace {
 public:
     struct Glyph {
@@ -22,7 +63,8 @@ public:
         Rect uv;        // texture coordinates in the page, y down
     };
 
-    FontFace(TTF_Font* font, int pixelSize);
+    // `atlas` holds the open font and the glyph pictures, and outlives the face.
+    FontFace(int pixelSize, FontAtlas& atlas);
     ~FontFace();
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;
@@ -37,13 +79,9 @@ public:
     bool HasGlyph(char32_t c);
     // The glyph with its picture, rasterised on first use.
     const Glyph& Picture(char32_t c);
-    Texture& Page(int index) { return *pages_[index].texture; }
+    Texture& Page(int index) { return atlas_->Page(index); }
 
 private:
-    struct AtlasPage {
-        std::unique_ptr<Texture> texture;
-        int x = 0, y = 0, rowHeight = 0;
-    };
     struct Entry {
         float advance = 0;
         bool rasterised = false;
@@ -52,11 +90,12 @@ private:
     Entry& Lookup(char32_t c);
     void Rasterise(char32_t c, Entry& e);
 
-    TTF_Font* font_;
+    TTF_Font* Ttf() { return atlas_->Use(size_); }
+
     int size_;
     float ascent_ = 0, descent_ = 0, lineHeight_ = 0;
     std::unordered_map<char32_t, Entry> entries_;
-    std::vector<AtlasPage> pages_;
+    FontAtlas* atlas_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/graphics/Graphics.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/graphics/Animator.h"
 #include "engine/graphics/AssetCatalog.h"
@@ -18,9 +19,19 @@
 namespace engine {
 namespace {
 
+// A drawable's place in the drawing order, read once a frame: its sorting layer is found by name,
+// too slow to do in every comparison of the sort.
+struct Keyed {
+    int layer, order;
+    float depth;
+    uint64_t serial;
+    Drawable* drawable;
+};
+
 struct Lists {
     std::vector<Drawable*> world, overlays;
     std::vector<Drawable*> scratch;
+    std::vector<Keyed> keyed;
     std::vector<Camera*> cameras;
     bool installed = false;
     bool drawEnabled = true;
@@ -35,14 +46,11 @@ void Erase(std::vector<Drawable*>& v, Drawable* d) {
     if (it != v.end()) v.erase(it);
 }
 
-bool DrawsBefore(const Drawable* a, const Drawable* b) {
-    int la = a->SortingLayerIndex(), lb = b->SortingLayerIndex();
-    if (la != lb) return la < lb;
-    int oa = a->SortingOrder(), ob = b->SortingOrder();
-    if (oa != ob) return oa < ob;
-    float za = a->SortDepth(), zb = b->SortDepth();
-    if (za != zb) return za > zb;
-    return a->SortSerial() < b->SortSerial();
+bool DrawsBefore(const Keyed& a, const Keyed& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    if (a.depth != b.depth) return a.depth > b.depth;
+    return a.serial < b.serial;
 }
 
 }  // namespace
@@ -110,13 +118,14 @@ void Graphics::DrawFrame() {
         ctx.camera = cam;
         ctx.worldToScreen = cam->WorldToScreen();
         ctx.worldToDevice = Renderer::ScreenToDevice() * ctx.worldToScreen;
-        l.scratch.clear();
+        l.keyed.clear();
         for (Drawable* d : l.world)
-            if (d->DrawnBy(*cam)) l.scratch.push_back(d);
-        std::stable_sort(l.scratch.begin(), l.scratch.end(), DrawsBefore);
+            if (d->DrawnBy(*cam))
+                l.keyed.push_back({d->SortingLayerIndex(), d->SortingOrder(), d->SortDepth(), d->SortSerial(), d});
+        std::stable_sort(l.keyed.begin(), l.keyed.end(), DrawsBefore);
         bool partial = vp.x > 0 || vp.y > 0 || vp.width < Screen::width() || vp.height < Screen::height();
         if (partial) Renderer::PushClip(vp);
-        for (Drawable* d : l.scratch) d->Draw(ctx);
+        for (const Keyed& k : l.keyed) k.drawable->Draw(ctx);
         if (partial) Renderer::PopClip();
     }
     l.scratch = l.overlays;

@@ -30,6 +30,12 @@ public:
     Vec2 WorldSize() const { return Vec2(rect.width, rect.height) / pixelsPerUnit; }
     // Texture coordinates (0..1, from the top-left as the renderer wants them) of the rectangle.
     Rect UvRect() const;
+
+    // Keeps `owned` (normally the texture drawn) alive for as long as this sprite lives.
+    void OwnTexture(std::shared_ptr<Texture> owned) { ownedTexture_ = std::move(owned); }
+
+private:
+    std::shared_ptr<Texture> ownedTexture_;
 };
 
 }  // namespace engine

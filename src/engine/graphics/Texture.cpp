@@ -42,6 +42,10 @@ SDL_RWops* VectorWriter(std::vector<uint8_t>* out) {
     return rw;
 }
 
+constexpr uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+// Larger pictures are decoded at once, which refuses them.
+constexpr uint32_t kMostLaterSide = Texture::kMaxSide;
+
 uint32_t Big32(const uint8_t* p) {
     return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
 }
@@ -57,8 +61,7 @@ struct Declared {
 // The kind and the size that a PNG or JPEG header declares, read before any pixel is allocated;
 // none for anything else. A JPEG's size is that of its first frame header.
 std::optional<Declared> ReadHeader(const uint8_t* d, size_t n) {
-    static const uint8_t kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (n >= 24 && std::memcmp(d, kPng, 8) == 0 && std::memcmp(d + 12, "IHDR", 4) == 0)
+    if (n >= 24 && std::memcmp(d, kPngSignature, 8) == 0 && std::memcmp(d + 12, "IHDR", 4) == 0)
         return Declared{"PNG", Big32(d + 16), Big32(d + 20)};
     if (n < 4 || d[0] != 0xff || d[1] != 0xd8) return std::nullopt;
     for (size_t i = 2; i + 1 < n;) {
@@ -85,6 +88,38 @@ std::optional<Declared> ReadHeader(const uint8_t* d, size_t n) {
 }
 
 }  // namespace
+
+Texture::Texture(Undecoded, int width, int height) : width_(width), height_(height), decoded_(false) {}
+
+std::unique_ptr<Texture> Texture::DecodeLater(std::vector<uint8_t> bytes) {
+    // Signature, then the header chunk: its length 13, "IHDR", width, height.
+    if (bytes.size() < 33 || std::memcmp(bytes.data(), kPngSignature, 8) != 0 || Big32(&bytes[8]) != 13 ||
+        std::memcmp(&bytes[12], "IHDR", 4) != 0)
+        return nullptr;
+    uint32_t w = Big32(&bytes[16]), h = Big32(&bytes[20]);
+    if (w == 0 || h == 0 || w > kMostLaterSide || h > kMostLaterSide || uint64_t(w) * h > kMaxPixels) return nullptr;
+    auto t = std::unique_ptr<Texture>(new Texture(Undecoded{}, int(w), int(h)));
+    t->encoded_ = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
+    return t;
+}
+
+void Texture::EnsurePixels() const {
+    if (decoded_) return;
+    decoded_ = true;
+    pixels_.assign(size_t(width_) * height_ * 4, 0);
+    std::unique_ptr<Texture> full = encoded_ ? Decode(encoded_->data(), encoded_->size()) : nullptr;
+    if (full && full->width_ == width_ && full->height_ == height_) {
+        pixels_ = std::move(full->pixels_);
+    } else {
+        Log::Error("picture " + GetName() + " does not decode; it stays transparent");
+        encoded_.reset();
+    }
+}
+
+void Texture::Changing() {
+    EnsurePixels();
+    encoded_.reset();
+}
 
 Texture::Texture(int width, int height, Color fill)
     : width_(std::max(1, width)), height_(std::max(1, height)), pixels_(size_t(width_) * height_ * 4) {
@@ -134,6 +169,7 @@ std::unique_ptr<Texture> Texture::Load(const std::filesystem::path& file) {
 }
 
 Color Texture::GetPixel(int x, int y) const {
+    EnsurePixels();
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
     const uint8_t* p = &pixels_[(size_t(height_ - 1 - y) * width_ + x) * 4];
@@ -142,6 +178,7 @@ Color Texture::GetPixel(int x, int y) const {
 
 void Texture::SetPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    Changing();
     uint8_t* p = &pixels_[(size_t(height_ - 1 - y) * width_ + x) * 4];
     p[0] = Byte(c.r), p[1] = Byte(c.g), p[2] = Byte(c.b), p[3] = Byte(c.a);
     dirty_ = true;
@@ -149,11 +186,15 @@ void Texture::SetPixel(int x, int y, Color c) {
 
 void Texture::Fill(Color c) {
     uint8_t px[4] = {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+    encoded_.reset();
+    decoded_ = true;
+    pixels_.resize(size_t(width_) * height_ * 4);
     for (size_t i = 0; i < pixels_.size(); i += 4) std::memcpy(&pixels_[i], px, 4);
     dirty_ = true;
 }
 
 std::unique_ptr<Texture> Texture::Resized(int newWidth, int newHeight) const {
+    EnsurePixels();
     auto out = std::make_unique<Texture>(newWidth, newHeight);
     int w = out->width_, h = out->height_;
     float sx = float(width_) / w, sy = float(height_) / h;
@@ -182,6 +223,7 @@ std::unique_ptr<Texture> Texture::Resized(int newWidth, int newHeight) const {
 }
 
 SDL_Surface* Texture::MakeSurface() const {
+    EnsurePixels();
     return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels_.data()), width_, height_, 32, width_ * 4,
                                               SDL_PIXELFORMAT_RGBA32);
 }
@@ -239,9 +281,15 @@ SDL_Texture* Texture::Native() {
         dirty_ = true;
     }
     if (dirty_) {
+        EnsurePixels();
         SDL_SetTextureScaleMode(native_, bilinear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         SDL_UpdateTexture(native_, nullptr, pixels_.data(), width_ * 4);
         dirty_ = false;
+        if (encoded_) {
+            // The renderer has the picture, and the encoded bytes give the pixels again if needed.
+            std::vector<uint8_t>().swap(pixels_);
+            decoded_ = false;
+        }
     }
     return native_;
 }

@@ -1,6 +1,11 @@
 #pragma once
 // A picture in memory: RGBA pixels that sprites, images and particles draw from. It reads PNG and
 // JPEG, writes PNG and JPEG, resizes bilinearly, and uploads itself to the renderer when drawn.
+//
+// A picture made with DecodeLater keeps its encoded bytes and decodes on first need (a draw or a
+// read of its pixels); once uploaded, its pixels are let go again until they are asked for, so
+// that a picture is not held both decoded in memory and on the renderer. Headless runs, which
+// seldom draw, decode almost nothing.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -28,6 +33,10 @@ public:
     static constexpr uint64_t kMaxPixels = 48ull << 20;
     static std::unique_ptr<Texture> Decode(const void* data, size_t size);
     static std::unique_ptr<Texture> Load(const std::filesystem::path& file);
+    // A PNG whose size its header gives, decoded when first needed; none when the bytes do not
+    // start as a PNG (Decode then tells whether they are a picture at all). Pixels that turn out
+    // not to decode are logged and left transparent.
+    static std::unique_ptr<Texture> DecodeLater(std::vector<uint8_t> bytes);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -37,8 +46,12 @@ public:
     void SetPixel(int x, int y, Color c);
     void Fill(Color c);
     // Bytes R, G, B, A per pixel, rows from the top.
-    const std::vector<uint8_t>& Bytes() const { return pixels_; }
+    const std::vector<uint8_t>& Bytes() const {
+        EnsurePixels();
+        return pixels_;
+    }
     std::vector<uint8_t>& MutableBytes() {
+        Changing();
         dirty_ = true;
         return pixels_;
     }
@@ -62,8 +75,18 @@ public:
     SDL_Surface* MakeSurface() const;
 
 private:
+    struct Undecoded {};
+    Texture(Undecoded, int width, int height);
+    // Decodes the pixels if they are not in memory.
+    void EnsurePixels() const;
+    // The pixels are about to change: they must be in memory, and stay there.
+    void Changing();
+
     int width_ = 1, height_ = 1;
-    std::vector<uint8_t> pixels_;
+    mutable std::vector<uint8_t> pixels_;
+    // The encoded picture, while the pixels are still what it decodes to.
+    mutable std::shared_ptr<const std::vector<uint8_t>> encoded_;
+    mutable bool decoded_ = true;
     SDL_Texture* native_ = nullptr;
     uint64_t nativeGeneration_ = 0;
     bool dirty_ = true;

@@ -7,6 +7,7 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ public:
     ~SceneObject() override;
 
     Transform& transform() const { return *transform_; }
-    RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(transform_); }
+    RectTransform* rectTransform() const { return ComponentCast<RectTransform>(transform_); }
 
     std::string tag = "Untagged";
     int layer = 0;
@@ -45,7 +46,7 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentCast<T>(c.get())) return t;
         return nullptr;
     }
     Component* GetComponent(const std::type_info& type) const;
@@ -54,7 +55,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
         return out;
     }
     // Depth first, this object first. Hidden objects only with includeInactive.

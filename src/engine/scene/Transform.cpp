@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
@@ -182,7 +183,7 @@ void Transform::CopyPlacementFrom(const Transform& other) {
 // ---- RectTransform ----
 
 Rect RectTransform::ParentRect() const {
-    if (auto* pr = dynamic_cast<const RectTransform*>(parent())) return pr->rect();
+    if (auto* pr = ComponentCast<const RectTransform>(parent())) return pr->rect();
     return Rect{0, 0, 0, 0};
 }
 

@@ -16,6 +16,9 @@ namespace {
 struct Store {
     std::mutex mutex;
     sqlite3* db = nullptr;
+    // The read statement, prepared once per database: games read settings every frame.
+    sqlite3_stmt* read = nullptr;
+    sqlite3* readDb = nullptr;
     std::optional<std::string> recovery;
 };
 
@@ -68,13 +71,27 @@ struct Row {
     std::string s;
 };
 
+void ForgetRead(Store& s) {
+    if (s.read) sqlite3_finalize(s.read);
+    s.read = nullptr;
+    s.readDb = nullptr;
+}
+
 Row Read(const std::string& key) {
-    std::lock_guard lock(S().mutex);
+    Store& store = S();
+    std::lock_guard lock(store.mutex);
     Row row;
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(Db(), "SELECT kind, ival, fval, sval FROM settings WHERE key = ?", -1, &st, nullptr) !=
-        SQLITE_OK)
-        return row;
+    sqlite3* db = Db();
+    if (store.readDb != db) {
+        ForgetRead(store);
+        if (sqlite3_prepare_v2(db, "SELECT kind, ival, fval, sval FROM settings WHERE key = ?", -1, &store.read,
+                               nullptr) != SQLITE_OK) {
+            ForgetRead(store);
+            return row;
+        }
+        store.readDb = db;
+    }
+    sqlite3_stmt* st = store.read;
     sqlite3_bind_text(st, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     if (sqlite3_step(st) == SQLITE_ROW) {
         row.found = true;
@@ -83,7 +100,8 @@ Row Read(const std::string& key) {
         row.f = sqlite3_column_double(st, 2);
         if (auto* t = sqlite3_column_text(st, 3)) row.s = reinterpret_cast<const char*>(t);
     }
-    sqlite3_finalize(st);
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
     return row;
 }
 
@@ -132,11 +150,14 @@ void Settings::Open(const std::filesystem::path& file) {
     }
     if (!db) throw std::runtime_error(fmt::format("cannot open the settings file {}: {}", file.string(), error));
     std::lock_guard lock(S().mutex);
+    ForgetRead(S());  // it may belong to the in-memory settings used before
     S().db = db;
 }
 
 void Settings::Close() {
     std::lock_guard lock(S().mutex);
+    // An unfinished statement would keep the database open.
+    if (S().readDb == S().db) ForgetRead(S());
     if (S().db) sqlite3_close(S().db);
     S().db = nullptr;
 }

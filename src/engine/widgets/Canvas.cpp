@@ -6,6 +6,7 @@
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/SortingLayers.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/UiWalk.h"
@@ -80,7 +81,7 @@ void Canvas::Drive() {
     if (!rt) return;
     int mode = effectiveMode();
     if (mode == WorldSpace) return;
-    if (rt->sizeDelta != referenceResolution && !dynamic_cast<RectTransform*>(transform().parent())) {
+    if (rt->sizeDelta != referenceResolution && !ComponentCast<RectTransform>(transform().parent())) {
         rt->sizeDelta = referenceResolution;
         rt->Touch();
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/graphics/Screen.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Graphic.h"
@@ -32,7 +33,7 @@ void Send(SceneObject* target, uint32_t event, PointerEventData& data) {
     if (!target) return;
     std::vector<Ref<Component>> comps;
     for (auto& c : target->Components())
-        if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && (h->PointerEvents() & event))
+        if (auto* h = ComponentCast<PointerHandler>(c.get()); h && (h->PointerEvents() & event))
             comps.emplace_back(c.get());
     for (auto& c : comps) {
         if (!c || !c->IsActiveAndEnabled()) continue;
@@ -79,7 +80,7 @@ void Send(SceneObject* target, uint32_t event, PointerEventData& data) {
 SceneObject* FindSelectable(SceneObject* from) {
     for (SceneObject* o = from; o; o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr)
         for (auto& c : o->Components())
-            if (auto* s = dynamic_cast<Selectable*>(c.get()); s && s->enabled())
+            if (auto* s = ComponentCast<Selectable>(c.get()); s && s->enabled())
                 return s->IsInteractable() ? o : nullptr;
     return nullptr;
 }
@@ -149,7 +150,7 @@ Graphic* EventSystem::Raycast(Vec2 screen) {
 SceneObject* EventSystem::FindHandler(SceneObject* from, uint32_t events) {
     for (SceneObject* o = from; o; o = o->transform().parent() ? &o->transform().parent()->gameObject() : nullptr)
         for (auto& c : o->Components())
-            if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && c->enabled() && (h->PointerEvents() & events))
+            if (auto* h = ComponentCast<PointerHandler>(c.get()); h && c->enabled() && (h->PointerEvents() & events))
                 return o;
     return nullptr;
 }

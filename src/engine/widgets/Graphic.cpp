@@ -1,5 +1,6 @@
 #include "engine/widgets/Graphic.h"
 
+#include "engine/scene/ComponentCast.h"
 #include "engine/widgets/Outline.h"
 #include "engine/widgets/Shadow.h"
 
@@ -19,10 +20,10 @@ void Graphic::DrawUi(const UiDrawArgs& args) {
     float alpha = args.alpha * fade_;
     if (alpha <= 0) return;
     for (auto& c : gameObject().Components()) {
-        auto* shadow = dynamic_cast<Shadow*>(c.get());
+        auto* shadow = ComponentCast<Shadow>(c.get());
         if (!shadow || !shadow->enabled()) continue;
         Vec2 d = shadow->effectDistance;
-        if (dynamic_cast<Outline*>(shadow)) {
+        if (ComponentCast<Outline>(shadow)) {
             for (Vec2 o : {Vec2(d.x, d.y), Vec2(d.x, -d.y), Vec2(-d.x, d.y), Vec2(-d.x, -d.y)})
                 Submit(args.toDevice, o, &shadow->effectColor, shadow->useGraphicAlpha, alpha);
         } else {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/GridLayoutGroup.h"
 #include "engine/widgets/HorizontalLayoutGroup.h"
@@ -75,7 +76,7 @@ float LayoutSizes::Flexible(RectTransform& rt, int axis) {
 void LayoutGroup::Children(std::vector<RectTransform*>& out) const {
     out.clear();
     for (Transform* t : transform().Children()) {
-        auto* rt = dynamic_cast<RectTransform*>(t);
+        auto* rt = ComponentCast<RectTransform>(t);
         if (!rt || !rt->gameObject().activeSelf()) continue;
         if (auto* le = Enabled<LayoutElement>(rt->gameObject()); le && le->ignoreLayout) continue;
         out.push_back(rt);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/ContentSizeFitter.h"
@@ -12,8 +13,8 @@ namespace {
 
 template <class T>
 T* Enabled(const SceneObject& o) {
-    for (auto* c : o.GetComponents<T>())
-        if (c->enabled()) return c;
+    for (auto& c : o.Components())
+        if (auto* t = ComponentCast<T>(c.get()); t && t->enabled()) return t;
     return nullptr;
 }
 

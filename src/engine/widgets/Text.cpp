@@ -15,7 +15,6 @@ Font& Text::UsedFont() {
 
 Text::Key Text::MakeKey() {
     Key k;
-    k.text = text;
     k.font = &UsedFont();
     k.fontSize = fontSize;
     k.lineSpacing = lineSpacing;
@@ -45,8 +44,9 @@ void Text::BuildAt(int size, const Rect& rect, TextLayout& out) {
 
 bool Text::Relayout() {
     Key k = MakeKey();
-    if (hasLayout_ && k == key_) return false;
-    key_ = std::move(k);
+    if (hasLayout_ && k == key_ && text == keyText_) return false;
+    key_ = k;
+    keyText_ = text;
     hasLayout_ = true;
     const Rect& rect = key_.rect;
     if (!resizeTextForBestFit) {

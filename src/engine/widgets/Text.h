@@ -65,8 +65,9 @@ private:
     bool Relayout();
     void BuildAt(int size, const Rect& rect, TextLayout& out);
 
+    // What the layout was built from, the text apart: comparing that in place spares a copy of it a
+    // frame.
     struct Key {
-        std::string text;
         const Font* font = nullptr;
         int fontSize = 0;
         float lineSpacing = 0;
@@ -81,6 +82,7 @@ private:
     Key MakeKey();
 
     Key key_;
+    std::string keyText_;
     TextLayout layout_;
     int sizeUsed_ = 0;
     bool hasLayout_ = false;

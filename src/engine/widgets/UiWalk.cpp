@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/graphics/SortingLayers.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasGroup.h"
@@ -46,25 +47,25 @@ struct Walker {
         for (auto& c : o.Components()) {
             Component* comp = c.get();
             if (!comp->enabled()) continue;
-            if (auto* g = dynamic_cast<Graphic*>(comp)) {
+            if (auto* g = ComponentCast<Graphic>(comp)) {
                 if (!graphic) graphic = g;
-            } else if (auto* cg = dynamic_cast<CanvasGroup*>(comp)) {
+            } else if (auto* cg = ComponentCast<CanvasGroup>(comp)) {
                 alpha *= cg->alpha;
                 blocks = blocks && cg->blocksRaycasts;
                 interactable = interactable && cg->interactable;
-            } else if (auto* m = dynamic_cast<Mask*>(comp)) {
+            } else if (auto* m = ComponentCast<Mask>(comp)) {
                 masks = true;
                 showMaskGraphic = m->showMaskGraphic;
-            } else if (dynamic_cast<RectMask2D*>(comp)) {
+            } else if (ComponentCast<RectMask2D>(comp)) {
                 masks = true;
             } else if (!isStart) {
-                if (auto* nested = dynamic_cast<Canvas*>(comp); nested && nested->overrideSorting) return;
+                if (auto* nested = ComponentCast<Canvas>(comp); nested && nested->overrideSorting) return;
             }
         }
         Affine2 toScreen = parentToScreen * LocalAffine(t);
         if (graphic) items.push_back({graphic, toScreen, clip, alpha, blocks, interactable, showMaskGraphic});
         if (masks) {
-            if (auto* rt = dynamic_cast<const RectTransform*>(&t)) {
+            if (auto* rt = ComponentCast<const RectTransform>(&t)) {
                 Rect r = Hull(toScreen, rt->rect());
                 if (clip >= 0) r = Intersect(r, clips[clip]);
                 clips.push_back(r);
