@@ -48,6 +48,9 @@ public:
         // One request a connection: a connection that the client keeps open would hold the stop
         // below for the library's whole keep-alive time (5 s).
         server.set_keep_alive_max_count(1);
+        // One worker: the library is not built for the thread sanitizer, and its own state shared
+        // between workers looks like races to it.
+        server.new_task_queue = [] { return new httplib::ThreadPool(1); };
         auto handle = [this](const httplib::Request& req, httplib::Response& res) {
             Asked a{req.method, req.target, req.get_header_value("Content-Type"), {}};
             if (req.method == "POST") {
