@@ -31,6 +31,7 @@ constexpr float kAimTolerance = 0.3f;  // how far off the lane a fruit may be fo
 constexpr float kBombClearance = 1.0f;
 constexpr float kFieldTop = 5.0f;
 constexpr int kPanelCooldown = 30;
+constexpr int kClaimMargin = 6;  // frames a fruit stays claimed past the knife's foretold arrival
 constexpr int kHomeCooldown = 20;
 // With nothing foretold to hit, throw at what is nearest, and through a bomb in the way: a bomb
 // costs no life, and a fruit that turns opposite a bomb on its shape is reached no other way.
@@ -99,12 +100,16 @@ void Bot::Observe() {
 }
 
 engine::Vec2 Bot::ThrowPoint() const {
+    // Asked more than once between two frames, when nothing can have moved.
+    if (throwPointFrame_ == frames_) return throwPoint_;
     static const engine::Vec2 kSpots[] = {{0.5f, 0.55f}, {0.5f, 0.45f}, {0.35f, 0.5f}, {0.65f, 0.5f}, {0.5f, 0.65f}};
+    throwPointFrame_ = frames_;
+    throwPoint_ = {-1, -1};
     for (engine::Vec2 s : kSpots) {
         engine::Vec2 p{s.x * engine::Screen::width(), s.y * engine::Screen::height()};
-        if (Controls::Empty(p)) return p;
+        if (Controls::Empty(p)) return throwPoint_ = p;
     }
-    return {-1, -1};
+    return throwPoint_;
 }
 
 Bot::Screen Bot::Look() {
@@ -156,23 +161,33 @@ bool Bot::TryThrow() {
         return time < 1.0f && p.y > tip && p.y < kFieldTop;
     };
     bool impatient = ++waitFrames_ > kImpatientFrames;
+    std::erase_if(claims_, [this](const Claim& c) { return c.until <= frames_ || !c.target; });
+    auto claimed = [this](const TargetTracker::Target& t) {
+        return std::any_of(claims_.begin(), claims_.end(),
+                           [&](const Claim& c) { return c.target.Get() == t.object.Get(); });
+    };
     bool good = false;
     float nearest = 1e9f;
+    std::vector<Claim> aimed;
     for (const auto& t : tracker_.Targets()) {
         engine::Vec2 p;
         if (t.bomb) {
             if (!impatient && crossing(t, &p) && std::fabs(p.x - lane) < kBombClearance) return false;
             continue;
         }
-        if (!crossing(t, &p)) continue;
+        // A fruit that a knife in flight will cut is no target for the next.
+        if (claimed(t) || !crossing(t, &p)) continue;
         float off = std::fabs(p.x - lane);
         nearest = std::min(nearest, off);
+        float time = FlightTime(tip, p.y - kFruitRadius);
+        if (off < 2 * kAimTolerance) aimed.push_back({t.object, frames_ + int64_t(time / kFrame) + kClaimMargin});
         if (off < kAimTolerance) good = true;
     }
     if (!good && !(impatient && nearest < 2 * kAimTolerance)) return false;
     engine::Vec2 where = ThrowPoint();
     if (where.x < 0) return false;
     Tap(where);
+    claims_.insert(claims_.end(), aimed.begin(), aimed.end());
     ++throws_;
     waitFrames_ = 0;
     cooldown_ = 2;

@@ -54,6 +54,11 @@ private:
     engine::Vec2 ThrowPoint() const;
     float FlightTime(float fromY, float toY) const;
 
+    struct Claim {
+        engine::Ref<engine::SceneObject> target;
+        int64_t until = 0;  // frame
+    };
+    std::vector<Claim> claims_;  // fruit that a knife in flight is foretold to cut
     std::mt19937_64 random_;
     std::filesystem::path shots_;
     TargetTracker tracker_;
@@ -74,4 +79,6 @@ private:
     std::string pendingKey_;
     int pendingFrames_ = 0;
     int pauseFrames_ = 0;
+    mutable int64_t throwPointFrame_ = -1;
+    mutable engine::Vec2 throwPoint_{-1, -1};
 };

@@ -58,7 +58,7 @@ struct GameClock {
 
 int main(int argc, char** argv) {
     CLI::App cli{"The playtest bot: plays the game headless by taps, as a player does."};
-    int levels = 0, rssAt = 0;
+    int levels = 0, rssAt = 0, fromLevel = 0, progress = 0;
     int64_t monkey = 0;
     uint64_t seed = 1;
     std::string shots;
@@ -68,7 +68,9 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", seed, "fix chance (the game's and the bot's)");
     cli.add_option("--shots", shots, "save a PNG of each distinct screen into this folder");
     cli.add_flag("--bench", bench, "measure the speed figures in a 540 x 960 window");
+    cli.add_option("--from-level", fromLevel, "start the new profile at this stored level");
     cli.add_option("--rss-at", rssAt, "note the memory in use once this many levels are won, and at the end");
+    cli.add_option("--progress", progress, "every N levels won, write a line of progress to standard error");
     cli.add_flag("--verbose", verbose, "copy the game's log to the terminal");
     cli.add_flag("--keep-profile", keep, "leave the temporary profile in place");
     CLI11_PARSE(cli, argc, argv);
@@ -92,7 +94,7 @@ int main(int argc, char** argv) {
         if (level == engine::LogLevel::Fault && firstFault.empty()) firstFault = text;
     });
 
-    int startLevel = monkey > 0 ? kMonkeyLevels[seed % std::size(kMonkeyLevels)] : 0;
+    int startLevel = monkey > 0 ? kMonkeyLevels[seed % std::size(kMonkeyLevels)] : fromLevel;
     bool redPacket = monkey > 0 ? (seed / std::size(kMonkeyLevels)) % 2 == 0 : Modules::isHbVersion;
     Launch launch;
     launch.Server().SetClock([&clock] { return std::chrono::system_clock::to_time_t(clock.Now()); });
@@ -117,10 +119,16 @@ int main(int argc, char** argv) {
         bot.ResetProgress();
     }
     std::optional<double> rssFrom;
-    int limitFrames = 0, daysAway = 0;
+    int limitFrames = 0, daysAway = 0, nextReport = progress;
     while (bot.LevelsWon() < levels && !bot.Stuck() && !faulted()) {
         bot.PlayFrame();
         if (rssAt > 0 && !rssFrom && bot.LevelsWon() >= rssAt) rssFrom = RssMb("VmRSS:");
+        if (progress > 0 && bot.LevelsWon() >= nextReport) {
+            double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+            fmt::print(stderr, "playtest: {} levels won, {} frames, {:.0f} s, {} lost, {} days away, {:.1f} MB\n",
+                       bot.LevelsWon(), bot.Frames(), wall, bot.Lost(), daysAway, RssMb("VmRSS:"));
+            nextReport = bot.LevelsWon() + progress;
+        }
         // The daily advertisement limit ends play for the day, as it does for a player, who comes
         // back the next day and starts the program again.
         limitFrames = Modules::user_ad_max ? limitFrames + 1 : 0;

@@ -8,17 +8,59 @@
 #include <cstdint>
 #include <type_traits>
 #include <typeinfo>
-#include <unordered_map>
+#include <vector>
 
 namespace engine {
 
 namespace detail {
+// Type to offset, open addressing on the type's address: the walks ask this millions of times a
+// second, where a node-based map's division and pointer chase showed in profiles.
+class CastTable {
+public:
+    static constexpr std::ptrdiff_t kNotOne = PTRDIFF_MIN;
+    static constexpr std::ptrdiff_t kUnknown = PTRDIFF_MAX;
+
+    std::ptrdiff_t Find(const std::type_info* type) const {
+        if (slots_.empty()) return kUnknown;
+        for (size_t i = Home(type);; i = (i + 1) & (slots_.size() - 1)) {
+            if (slots_[i].type == type) return slots_[i].offset;
+            if (!slots_[i].type) return kUnknown;
+        }
+    }
+    void Add(const std::type_info* type, std::ptrdiff_t offset) {
+        if (2 * (used_ + 1) > slots_.size()) Grow();
+        size_t i = Home(type);
+        while (slots_[i].type && slots_[i].type != type) i = (i + 1) & (slots_.size() - 1);
+        if (!slots_[i].type) ++used_;
+        slots_[i] = {type, offset};
+    }
+
+private:
+    struct Slot {
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t offset = 0;
+    };
+    size_t Home(const std::type_info* type) const {
+        uint64_t h = (reinterpret_cast<uintptr_t>(type) >> 3) * 0x9E3779B97F4A7C15ull;
+        return size_t(h >> 32) & (slots_.size() - 1);
+    }
+    void Grow() {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(old.empty() ? 32 : old.size() * 2, Slot{});
+        used_ = 0;
+        for (const Slot& s : old)
+            if (s.type) Add(s.type, s.offset);
+    }
+    std::vector<Slot> slots_;
+    size_t used_ = 0;
+};
+
 template <class T>
 struct CastAnswers {
-    static constexpr std::ptrdiff_t kNotOne = PTRDIFF_MIN;
+    static constexpr std::ptrdiff_t kNotOne = CastTable::kNotOne;
     const std::type_info* lastType = nullptr;
     std::ptrdiff_t lastOffset = kNotOne;
-    std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+    CastTable offsets;
 };
 }  // namespace detail
 
@@ -33,14 +75,12 @@ T* ComponentCast(From* from) {
     if (type == answers.lastType) {
         offset = answers.lastOffset;
     } else {
-        auto it = answers.offsets.find(type);
-        if (it == answers.offsets.end()) {
+        offset = answers.offsets.Find(type);
+        if (offset == detail::CastTable::kUnknown) {
             T* cast = dynamic_cast<T*>(from);
             offset =
                 cast ? reinterpret_cast<const char*>(cast) - reinterpret_cast<const char*>(from) : Answers::kNotOne;
-            answers.offsets.emplace(type, offset);
-        } else {
-            offset = it->second;
+            answers.offsets.Add(type, offset);
         }
         answers.lastType = type;
         answers.lastOffset = offset;

@@ -95,30 +95,37 @@ void Scene::ForEachActive(const std::function<bool(SceneObject&)>& f) const {
         if (!f(*o)) return;
 }
 
+void Scene::VisitActive(const std::function<void(SceneObject&)>& f) const {
+    for (size_t i = 0; i < roots_.size(); ++i) {
+        roots_[i]->VisitTree(false, [&](const SceneObject& o) {
+            f(const_cast<SceneObject&>(o));
+            return true;
+        });
+    }
+}
+
 SceneObject* Scene::Find(std::string_view name) const {
     SceneObject* found = nullptr;
-    ForEachActive([&](SceneObject& o) {
-        if (o.GetName() == name) found = &o;
-        return found == nullptr;
+    VisitActive([&](SceneObject& o) {
+        if ((!found || o.Serial() < found->Serial()) && o.GetName() == name) found = &o;
     });
     return found;
 }
 
 SceneObject* Scene::FindWithTag(std::string_view tag) const {
     SceneObject* found = nullptr;
-    ForEachActive([&](SceneObject& o) {
-        if (o.tag == tag) found = &o;
-        return found == nullptr;
+    VisitActive([&](SceneObject& o) {
+        if ((!found || o.Serial() < found->Serial()) && o.tag == tag) found = &o;
     });
     return found;
 }
 
 std::vector<SceneObject*> Scene::FindAllWithTag(std::string_view tag) const {
     std::vector<SceneObject*> out;
-    ForEachActive([&](SceneObject& o) {
+    VisitActive([&](SceneObject& o) {
         if (o.tag == tag) out.push_back(&o);
-        return true;
     });
+    std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->Serial() < b->Serial(); });
     return out;
 }
 

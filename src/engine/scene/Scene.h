@@ -1,6 +1,8 @@
 #pragma once
 // The scene: owns the objects at the top, runs one frame in a fixed order of phases, destroys at
 // the end of the frame, and answers searches. Engine facilities hook into the phases.
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -53,20 +55,24 @@ public:
     template <class T>
     T* FindObjectOfType() const {
         T* found = nullptr;
-        ForEachActive([&](SceneObject& o) {
-            if (!found) found = o.GetComponent<T>();
-            return found == nullptr;
+        uint64_t oldest = UINT64_MAX;
+        VisitActive([&](SceneObject& o) {
+            if (o.Serial() >= oldest) return;
+            if (T* c = o.GetComponent<T>()) found = c, oldest = o.Serial();
         });
         return found;
     }
     template <class T>
     std::vector<T*> FindObjectsOfType() const {
-        std::vector<T*> out;
-        ForEachActive([&](SceneObject& o) {
+        std::vector<std::pair<uint64_t, T*>> found;
+        VisitActive([&](SceneObject& o) {
             for (auto* c : o.GetComponents<T>())
-                if (c->enabled()) out.push_back(c);
-            return true;
+                if (c->enabled()) found.emplace_back(o.Serial(), c);
         });
+        std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<T*> out;
+        out.reserve(found.size());
+        for (auto& f : found) out.push_back(f.second);
         return out;
     }
     // "/Root/Child/Grandchild" or "Root/Child": path through the hierarchy, hidden objects too.
@@ -106,7 +112,10 @@ public:
     void Clear();
 
 private:
+    // Every active object, oldest first; `f` returns false to stop.
     void ForEachActive(const std::function<bool(SceneObject&)>& f) const;
+    // Every active object in no set order (the searches pick the oldest themselves).
+    void VisitActive(const std::function<void(SceneObject&)>& f) const;
     void RunStarts();
     void RunUpdates();
     void RunDestruction();

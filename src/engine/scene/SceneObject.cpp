@@ -115,8 +115,17 @@ Component* SceneObject::GetComponent(const reflect::ClassInfo& cls) const {
 
 void SceneObject::VisitTree(bool includeInactive, const std::function<bool(const SceneObject&)>& visit) const {
     if (!includeInactive && !activeInHierarchy()) return;
+    VisitBelow(includeInactive, visit);
+}
+
+// Below an active object a child is active when it is active itself: no climb back up per object.
+void SceneObject::VisitBelow(bool includeInactive, const std::function<bool(const SceneObject&)>& visit) const {
     if (!visit(*this)) return;
-    for (auto& child : owned_) child->VisitTree(includeInactive, visit);
+    for (size_t i = 0; i < owned_.size(); ++i) {
+        const SceneObject& child = *owned_[i];
+        if (!includeInactive && (!child.activeSelf_ || child.destroyPending_)) continue;
+        child.VisitBelow(includeInactive, visit);
+    }
 }
 
 namespace {

@@ -99,6 +99,7 @@ public:
     void PropagateActivation(bool nowActive);
 
 private:
+    void VisitBelow(bool includeInactive, const std::function<bool(const SceneObject&)>& visit) const;
     friend class Scene;
     friend class Transform;
     void AddComponentObject(std::unique_ptr<Component> c);
