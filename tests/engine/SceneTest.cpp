@@ -55,6 +55,34 @@ TEST_F(SceneTest, LifeCycleOrder) {
     EXPECT_EQ(Scene::Current().Find("A"), nullptr);
 }
 
+// Activity is remembered between changes; each kind of change must be seen by the objects below.
+TEST_F(SceneTest, ActivityFollowsEveryChangeAboveAnObject) {
+    SceneObject& a = SceneObject::Create("A");
+    SceneObject& b = SceneObject::Create("B");
+    SceneObject& child = SceneObject::Create("Child");
+    SceneObject& leaf = SceneObject::Create("Leaf");
+    child.transform().SetParent(&a.transform());
+    leaf.transform().SetParent(&child.transform());
+    EXPECT_TRUE(leaf.activeInHierarchy());
+    a.SetActive(false);
+    EXPECT_FALSE(leaf.activeInHierarchy());
+    EXPECT_EQ(Scene::Current().Find("Leaf"), nullptr);
+    child.transform().SetParent(&b.transform());  // out from under the hidden parent
+    EXPECT_TRUE(leaf.activeInHierarchy());
+    EXPECT_EQ(Scene::Current().Find("Leaf"), &leaf);
+    child.transform().SetParent(&a.transform());
+    EXPECT_FALSE(leaf.activeInHierarchy());
+    a.SetActive(true);
+    EXPECT_TRUE(leaf.activeInHierarchy());
+    {
+        Scene::CallScope inFrame;  // destruction waits for the end of the frame, hidden at once
+        Scene::Current().Destroy(&child);
+        EXPECT_FALSE(leaf.activeInHierarchy());
+    }
+    auto free = Scene::CopyFree(a);
+    EXPECT_FALSE(free->activeInHierarchy());
+}
+
 TEST_F(SceneTest, CopyRemapsReferencesInsideTheTree) {
     SceneObject proto("Root");
     auto owned = std::make_unique<SceneObject>("Child");

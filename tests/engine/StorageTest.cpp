@@ -60,6 +60,31 @@ TEST(Settings, AnUnreadableFileIsSetAsideNotOverwritten) {
     fs::remove_all(dir);
 }
 
+// Reads are remembered; every way of changing or replacing the settings must show at once.
+TEST(Settings, ReadsSeeEveryWriteDeletionAndAnotherFile) {
+    fs::path dir = TempDir();
+    Settings::Open(dir / "one.db");
+    EXPECT_EQ(Settings::GetInt("LevCount", -1), -1);
+    Settings::SetInt("LevCount", 3);
+    EXPECT_EQ(Settings::GetInt("LevCount"), 3);
+    Settings::SetString("LevCount", "three");
+    EXPECT_EQ(Settings::GetInt("LevCount", -1), -1);
+    EXPECT_EQ(Settings::GetString("LevCount"), "three");
+    Settings::DeleteKey("LevCount");
+    EXPECT_FALSE(Settings::HasKey("LevCount"));
+    Settings::SetInt("Coins", 5);
+    EXPECT_EQ(Settings::GetInt("Coins"), 5);
+    Settings::Open(dir / "two.db");
+    EXPECT_FALSE(Settings::HasKey("Coins"));
+    Settings::SetInt("Coins", 9);
+    Settings::DeleteAll();
+    EXPECT_FALSE(Settings::HasKey("Coins"));
+    Settings::Open(dir / "one.db");
+    EXPECT_EQ(Settings::GetInt("Coins"), 5);
+    Settings::Close();
+    fs::remove_all(dir);
+}
+
 TEST(Digest, KnownValuesAndBase64) {
     EXPECT_EQ(Digest::Md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_EQ(Digest::Sha1Hex("abc"), "a9993e364706816aba3e25717850c26c9cd0d89d");

@@ -105,10 +105,11 @@ engine::Vec2 Bot::ThrowPoint() const {
     static const engine::Vec2 kSpots[] = {{0.5f, 0.55f}, {0.5f, 0.45f}, {0.35f, 0.5f}, {0.65f, 0.5f}, {0.5f, 0.65f}};
     throwPointFrame_ = frames_;
     throwPoint_ = {-1, -1};
-    for (engine::Vec2 s : kSpots) {
-        engine::Vec2 p{s.x * engine::Screen::width(), s.y * engine::Screen::height()};
-        if (Controls::Empty(p)) return throwPoint_ = p;
-    }
+    std::vector<engine::Vec2> spots;
+    for (engine::Vec2 s : kSpots) spots.push_back({s.x * engine::Screen::width(), s.y * engine::Screen::height()});
+    std::vector<bool> empty = Controls::Empty(spots);
+    for (size_t i = 0; i < spots.size(); ++i)
+        if (empty[i]) return throwPoint_ = spots[i];
     return throwPoint_;
 }
 

@@ -14,8 +14,8 @@ namespace {
 
 constexpr uint32_t kTaps = engine::PointerHandler::Down | engine::PointerHandler::Click;
 
-engine::SceneObject* TopHandler(engine::Vec2 screen) {
-    engine::Graphic* top = engine::EventSystem::Raycast(screen);
+engine::SceneObject* TopHandler(const engine::RaycastSnapshot& under, engine::Vec2 screen) {
+    engine::Graphic* top = under.Top(screen);
     return top ? engine::EventSystem::FindHandler(&top->gameObject(), kTaps) : nullptr;
 }
 
@@ -26,14 +26,14 @@ std::string PathOf(engine::SceneObject& o) {
     return path;
 }
 
-void Add(engine::SceneObject& o, std::vector<Controls::Control>& out) {
+void Add(const engine::RaycastSnapshot& under, engine::SceneObject& o, std::vector<Controls::Control>& out) {
     for (const auto& c : out)
         if (c.object.Get() == &o) return;
     engine::RectTransform* rt = o.rectTransform();
     if (!rt) return;
     engine::Rect r = engine::UiWalk::ScreenRect(*rt);
     engine::Vec2 middle{r.x + r.width / 2, r.y + r.height / 2};
-    if (TopHandler(middle) != &o) return;
+    if (TopHandler(under, middle) != &o) return;
     Controls::Control c;
     c.object = &o;
     c.screen = middle;
@@ -48,13 +48,19 @@ void Add(engine::SceneObject& o, std::vector<Controls::Control>& out) {
 
 std::vector<Controls::Control> Controls::Visible() {
     std::vector<Control> out;
+    engine::RaycastSnapshot under;
+    under.Take();
     auto& scene = engine::Scene::Current();
     for (engine::Selectable* s : scene.FindObjectsOfType<engine::Selectable>())
-        if (s->IsInteractable()) Add(s->gameObject(), out);
-    for (engine::EventTrigger* t : scene.FindObjectsOfType<engine::EventTrigger>()) Add(t->gameObject(), out);
+        if (s->IsInteractable()) Add(under, s->gameObject(), out);
+    for (engine::EventTrigger* t : scene.FindObjectsOfType<engine::EventTrigger>()) Add(under, t->gameObject(), out);
     return out;
 }
 
-bool Controls::Empty(engine::Vec2 screen) {
-    return TopHandler(screen) == nullptr;
+std::vector<bool> Controls::Empty(const std::vector<engine::Vec2>& screens) {
+    engine::RaycastSnapshot under;
+    under.Take();
+    std::vector<bool> out;
+    for (engine::Vec2 p : screens) out.push_back(TopHandler(under, p) == nullptr);
+    return out;
 }

@@ -19,6 +19,6 @@ public:
     };
 
     static std::vector<Control> Visible();
-    // Whether a tap at this screen point reaches no control (so it throws the knife).
-    static bool Empty(engine::Vec2 screen);
+    // Whether a tap at each screen point reaches no control (so it throws the knife).
+    static std::vector<bool> Empty(const std::vector<engine::Vec2>& screens);
 };

@@ -283,6 +283,7 @@ void Scene::AdoptRoot(std::unique_ptr<SceneObject> object, int index) {
         const_cast<SceneObject&>(o).inScene_ = true;
         return true;
     });
+    SceneObject::ActivityChanged();
 }
 
 std::unique_ptr<SceneObject> Scene::DetachRoot(SceneObject* object) {
@@ -290,6 +291,7 @@ std::unique_ptr<SceneObject> Scene::DetachRoot(SceneObject* object) {
     if (it == roots_.end()) return nullptr;
     std::unique_ptr<SceneObject> out = std::move(*it);
     roots_.erase(it);
+    SceneObject::ActivityChanged();
     return out;
 }
 
@@ -299,6 +301,7 @@ void Scene::Destroy(Object* object) {
         if (o->destroyPending_) return;
         bool wasActive = o->activeInHierarchy();
         o->destroyPending_ = true;
+        SceneObject::ActivityChanged();
         if (wasActive) o->PropagateActivation(false);
     }
     pendingDestroy_.emplace_back(object);

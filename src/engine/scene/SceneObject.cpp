@@ -34,9 +34,13 @@ SceneObject::~SceneObject() {
 }
 
 bool SceneObject::activeInHierarchy() const {
-    if (!activeSelf_ || !inScene_ || destroyPending_) return false;
-    Transform* p = transform_->parent();
-    return p ? p->gameObject().activeInHierarchy() : true;
+    if (activeEpoch_ == activityEpoch_) return activeKnown_;
+    bool active = activeSelf_ && inScene_ && !destroyPending_;
+    if (active)
+        if (Transform* p = transform_->parent()) active = p->gameObject().activeInHierarchy();
+    activeKnown_ = active;
+    activeEpoch_ = activityEpoch_;
+    return active;
 }
 
 bool SceneObject::InScene() const {
@@ -54,6 +58,7 @@ void SceneObject::SetActive(bool active) {
     Scene::CallScope scope;
     bool before = activeInHierarchy();
     activeSelf_ = active;
+    ActivityChanged();
     bool after = activeInHierarchy();
     if (before != after) PropagateActivation(after);
 }
@@ -143,6 +148,7 @@ std::unique_ptr<SceneObject> SceneObject::DetachChild(SceneObject* child) {
     auto& kids = transform_->children_;
     kids.erase(std::remove(kids.begin(), kids.end(), &child->transform()), kids.end());
     child->transform_->parent_ = nullptr;
+    ActivityChanged();
     return out;
 }
 
@@ -156,6 +162,7 @@ void SceneObject::AdoptChild(std::unique_ptr<SceneObject> child, int index) {
     if (raw->inScene_ != inScene_) {
         MarkInScene(*raw, inScene_, [](SceneObject& o, bool v) { o.inScene_ = v; });
     }
+    ActivityChanged();
 }
 
 }  // namespace engine

@@ -112,6 +112,13 @@ private:
     bool destroyPending_ = false;
     bool inScene_ = false;
     uint64_t serial_ = 0;
+    // activeInHierarchy climbs to the root, and the frame's walks ask it of every object. Its answer
+    // is kept until anything changes that can change any object's answer (activity, parents,
+    // scene membership, destruction), which moves the epoch on.
+    static inline uint64_t activityEpoch_ = 1;
+    static void ActivityChanged() { ++activityEpoch_; }
+    mutable uint64_t activeEpoch_ = 0;
+    mutable bool activeKnown_ = false;
 };
 
 }  // namespace engine

@@ -6,11 +6,22 @@
 #include <chrono>
 #include <mutex>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "engine/scene/Log.h"
 
 namespace engine {
 namespace {
+
+enum Kind { kInt = 0, kFloat = 1, kText = 2 };
+
+struct Row {
+    bool found = false;
+    int kind = 0;
+    int64_t i = 0;
+    double f = 0;
+    std::string s;
+};
 
 // Settings live in memory without a file (tests, and before Open) so that callers never fail.
 struct Store {
@@ -20,6 +31,9 @@ struct Store {
     sqlite3_stmt* read = nullptr;
     sqlite3* readDb = nullptr;
     std::optional<std::string> recovery;
+    // What reads found, absent keys too; every write through here forgets its key. This process
+    // alone writes the profile's settings (the profile is locked against a second copy).
+    std::unordered_map<std::string, Row> known;
 };
 
 Store& S() {
@@ -61,20 +75,11 @@ sqlite3* Db() {
     return s.db;
 }
 
-enum Kind { kInt = 0, kFloat = 1, kText = 2 };
-
-struct Row {
-    bool found = false;
-    int kind = 0;
-    int64_t i = 0;
-    double f = 0;
-    std::string s;
-};
-
 void ForgetRead(Store& s) {
     if (s.read) sqlite3_finalize(s.read);
     s.read = nullptr;
     s.readDb = nullptr;
+    s.known.clear();
 }
 
 Row Read(const std::string& key) {
@@ -82,6 +87,8 @@ Row Read(const std::string& key) {
     std::lock_guard lock(store.mutex);
     Row row;
     sqlite3* db = Db();
+    if (store.readDb == db)
+        if (auto it = store.known.find(key); it != store.known.end()) return it->second;
     if (store.readDb != db) {
         ForgetRead(store);
         if (sqlite3_prepare_v2(db, "SELECT kind, ival, fval, sval FROM settings WHERE key = ?", -1, &store.read,
@@ -102,11 +109,13 @@ Row Read(const std::string& key) {
     }
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
+    store.known.emplace(key, row);
     return row;
 }
 
 void Write(const std::string& key, int kind, int64_t i, double f, const std::string& s) {
     std::lock_guard lock(S().mutex);
+    S().known.erase(key);
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(Db(), "INSERT OR REPLACE INTO settings (key, kind, ival, fval, sval) VALUES (?, ?, ?, ?, ?)",
                            -1, &st, nullptr) != SQLITE_OK) {
@@ -204,6 +213,7 @@ bool Settings::HasKey(const std::string& key) {
 
 void Settings::DeleteKey(const std::string& key) {
     std::lock_guard lock(S().mutex);
+    S().known.erase(key);
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(Db(), "DELETE FROM settings WHERE key = ?", -1, &st, nullptr) != SQLITE_OK) return;
     sqlite3_bind_text(st, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
@@ -213,6 +223,7 @@ void Settings::DeleteKey(const std::string& key) {
 
 void Settings::DeleteAll() {
     std::lock_guard lock(S().mutex);
+    S().known.clear();
     Exec(Db(), "DELETE FROM settings");
 }
 

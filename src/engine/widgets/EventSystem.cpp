@@ -19,9 +19,7 @@ struct State {
     Ref<SceneObject> selected;
     std::vector<Ref<SceneObject>> hovered;
     Vec2 last{0, 0};
-    std::vector<Canvas*> canvases;
-    std::vector<UiItem> items;
-    std::vector<Rect> clips;
+    RaycastSnapshot snapshot;
     std::vector<Graphic*> hits;
 };
 State& S() {
@@ -123,22 +121,42 @@ void EventSystem::SetSelectedGameObject(SceneObject* object) {
         for (auto* sel : object->GetComponents<Selectable>()) Guarded("select", sel, [&] { sel->OnSelect(); });
 }
 
-void EventSystem::RaycastAll(Vec2 screen, std::vector<Graphic*>& out) {
-    auto& s = S();
-    out.clear();
-    UiWalk::CanvasesTopFirst(s.canvases);
-    for (Canvas* canvas : s.canvases) {
-        s.items.clear();
-        s.clips.clear();
-        UiWalk::Collect(*canvas, s.items, s.clips);
-        for (auto it = s.items.rbegin(); it != s.items.rend(); ++it) {
+void RaycastSnapshot::Take() {
+    targets_.clear();
+    clips_.clear();
+    UiWalk::CanvasesTopFirst(canvases_);
+    for (Canvas* canvas : canvases_) {
+        items_.clear();
+        UiWalk::Collect(*canvas, items_, clips_);
+        for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
             Graphic* g = it->graphic;
-            if (!g->raycastTarget || !it->blocksRaycasts) continue;
-            if (it->clip >= 0 && !s.clips[it->clip].Contains(screen)) continue;
-            if (it->toScreen.Determinant() == 0) continue;
-            if (g->HitsLocal(it->toScreen.Inverse().Apply(screen))) out.push_back(g);
+            if (!g->raycastTarget || !it->blocksRaycasts || it->toScreen.Determinant() == 0) continue;
+            targets_.push_back({g, it->toScreen.Inverse(), it->clip});
         }
     }
+}
+
+bool RaycastSnapshot::Hits(const Target& t, Vec2 screen) const {
+    if (t.clip >= 0 && !clips_[t.clip].Contains(screen)) return false;
+    return t.graphic->HitsLocal(t.fromScreen.Apply(screen));
+}
+
+void RaycastSnapshot::All(Vec2 screen, std::vector<Graphic*>& out) const {
+    out.clear();
+    for (const Target& t : targets_)
+        if (Hits(t, screen)) out.push_back(t.graphic);
+}
+
+Graphic* RaycastSnapshot::Top(Vec2 screen) const {
+    for (const Target& t : targets_)
+        if (Hits(t, screen)) return t.graphic;
+    return nullptr;
+}
+
+void EventSystem::RaycastAll(Vec2 screen, std::vector<Graphic*>& out) {
+    auto& s = S();
+    s.snapshot.Take();
+    s.snapshot.All(screen, out);
 }
 
 Graphic* EventSystem::Raycast(Vec2 screen) {

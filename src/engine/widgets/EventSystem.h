@@ -7,11 +7,34 @@
 
 #include "engine/reflect/Describe.h"
 #include "engine/widgets/PointerHandler.h"
+#include "engine/widgets/UiWalk.h"
 
 namespace engine {
 
 class Graphic;
 class Selectable;
+
+// What lies under screen points, from one walk of the active canvases: for asking about many points
+// while nothing moves (a raycast walks every canvas's tree).
+class RaycastSnapshot {
+public:
+    void Take();
+    // Every raycast-target graphic under the point, topmost first.
+    void All(Vec2 screen, std::vector<Graphic*>& out) const;
+    Graphic* Top(Vec2 screen) const;
+
+private:
+    struct Target {
+        Graphic* graphic;
+        Affine2 fromScreen;
+        int clip;
+    };
+    bool Hits(const Target& t, Vec2 screen) const;
+    std::vector<Target> targets_;  // topmost first
+    std::vector<Rect> clips_;
+    std::vector<Canvas*> canvases_;
+    std::vector<UiItem> items_;
+};
 
 class EventSystem {
 public:
