@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <cstdio>
@@ -20,6 +21,11 @@ namespace engine {
 namespace {
 
 constexpr double kMaxFrameSeconds = 0.1;  // a stall is not replayed as one long frame
+// Blocks from this size up get mappings of their own, which go back to the system when freed. The
+// allocator would otherwise raise this bound to the largest block ever freed: after the first
+// restart the bundles and pictures of the next session would land in the heap among long-lived
+// small blocks, and each restart would leave the heap a megabyte or more larger.
+constexpr int kOwnMappingBytes = 128 * 1024;
 
 double Now() {
     using namespace std::chrono;
@@ -29,6 +35,7 @@ double Now() {
 }  // namespace
 
 bool App::Start(const Options& o) {
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
     options_ = o;
     stats_ = Stats{};
     stop_ = false;
