@@ -30,6 +30,9 @@ void* Take(size_t bytes) {
 }  // namespace
 
 TEST(AppMemory, LargeBlocksAfterALargerOneWasFreedStillGoBackToTheSystem) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers bring their own allocator";
+#endif
     App::Options options;
     options.headless = true;
     ASSERT_TRUE(App::Start(options));
