@@ -73,13 +73,18 @@ int main(int argc, char** argv) {
     cli.add_option("--progress", progress, "every N levels won, write a line of progress to standard error");
     cli.add_flag("--verbose", verbose, "copy the game's log to the terminal");
     cli.add_flag("--keep-profile", keep, "leave the temporary profile in place");
+    std::string ownProfile;
+    cli.add_option("--profile", ownProfile, "play on this profile from where it stands, and keep it");
     CLI11_PARSE(cli, argc, argv);
     if (bench) return Bench::Run(argc > 0 ? argv[0] : "playtest");
     if (levels <= 0 && monkey <= 0) levels = 1;
 
     auto wallStart = std::chrono::steady_clock::now();
     fs::path profile = fs::temp_directory_path() / fmt::format("playtest-{}-{}", seed, getpid());
-    fs::remove_all(profile);
+    if (!ownProfile.empty())
+        profile = ownProfile, keep = true;
+    else
+        fs::remove_all(profile);
     Options options;
     options.profile = profile;
     options.headless = true;

@@ -111,6 +111,51 @@ TEST(Kills, EveryStartAfterAKillReachesTheHomeScreenWithTheSettingsKept) {
     RecordProperty("kills_before_home", beforeHome);
 }
 
+// Play killed at random moments (the bot plays the game by taps on the same profile, from where the
+// last kill left it): nothing stored is lost, progress never goes back, and the next start of the
+// program reaches the home screen.
+TEST(Kills, PlayKilledAtRandomMomentsLosesNothingAndTheNextStartReachesTheHomeScreen) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Sandbox box;
+    fs::path profile = box / "profile";
+    fs::create_directories(profile);
+    fs::permissions(profile, fs::perms::owner_all);
+    std::string bot = std::string(PULPSTRIKE_BUILD_DIR) + "/playtest";
+    std::mt19937 rng(20261230);
+    std::uniform_int_distribution<int> moment(0, 4000);  // ms: the start, then a few levels
+    int kills = KillCount(), lastLevel = 0;
+    for (int k = 1; k <= kills; ++k) {
+        StoreMarker(profile, k);
+        {
+            Process play(bot, {"--profile", profile.string(), "--levels", "1000", "--seed", std::to_string(k)},
+                         box / "play.txt");
+            std::this_thread::sleep_for(std::chrono::milliseconds(moment(rng)));
+            play.Kill();
+        }
+        auto check = [&](const char* when) {
+            engine::Settings::Open(profile / "settings.db");
+            EXPECT_FALSE(engine::Settings::LastRecovery().has_value()) << when << " " << k;
+            EXPECT_EQ(engine::Settings::GetInt(kMarker), k) << when << " " << k;
+            int now = engine::Settings::GetInt("LevCount");
+            EXPECT_GE(now, lastLevel) << when << " " << k;
+            lastLevel = now;
+            engine::Settings::Close();
+        };
+        check("after kill");
+        {
+            Process game(Program(), GameArgs(profile), box / "next.txt");
+            ASSERT_TRUE(game.WaitForOutput(kHomeShown, StartLimit())) << "start after kill " << k << ":\n"
+                                                                      << game.Output() << "\nthe end of its log:\n"
+                                                                      << LogTail(profile);
+            game.Kill();
+        }
+        check("start after kill");
+    }
+    fmt::print("{} kills in play, level {} reached\n", kills, lastLevel);
+    RecordProperty("level_reached", lastLevel);
+}
+
 namespace {
 
 using testing_support::ReadFile;
