@@ -2,6 +2,9 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
+#include <fstream>
+#include <memory>
 #include <stdexcept>
 
 namespace engine {
@@ -24,6 +27,29 @@ Bytes Digest::Sha1(std::string_view data) {
 }
 Bytes Digest::Sha256(std::string_view data) {
     return Hash(EVP_sha256(), data);
+}
+
+std::optional<Bytes> Digest::Md5OfFile(const std::string& path, int64_t length) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    if (!context || EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr) != 1) return std::nullopt;
+    constexpr size_t kBlock = 64 * 1024;
+    std::vector<char> block(kBlock);
+    int64_t left = length;
+    while (in && left != 0) {
+        size_t want = left < 0 ? block.size() : static_cast<size_t>(std::min<int64_t>(left, kBlock));
+        in.read(block.data(), static_cast<std::streamsize>(want));
+        auto got = static_cast<size_t>(in.gcount());
+        if (got > 0 && EVP_DigestUpdate(context.get(), block.data(), got) != 1) return std::nullopt;
+        if (left > 0) left -= static_cast<int64_t>(got);
+    }
+    if (in.bad() || left > 0) return std::nullopt;
+    Bytes out(EVP_MAX_MD_SIZE);
+    unsigned int len = 0;
+    if (EVP_DigestFinal_ex(context.get(), out.data(), &len) != 1) return std::nullopt;
+    out.resize(len);
+    return out;
 }
 
 std::string Digest::Hex(const Bytes& digest) {

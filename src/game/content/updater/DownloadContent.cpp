@@ -114,6 +114,13 @@ bool DownloadContent::Write(std::span<const uint8_t> block) {
     return true;
 }
 
+void DownloadContent::Discard() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    std::error_code ec;
+    std::filesystem::remove(TempFileName(), ec);
+}
+
 bool DownloadContent::Close(bool answered, int64_t answerLastModified) {
     std::string temp = TempFileName();
     bool ok = true;

@@ -43,6 +43,10 @@ public:
     // one that never got an answer leaves no temporary file. Returns false when the target could not be replaced.
     bool Close(bool answered, int64_t answerLastModified);
 
+    // Ends the transfer keeping nothing: the temporary file is deleted, the target left as it is. For data that
+    // must not be continued, such as a file that does not match what was expected of it.
+    void Discard();
+
     static int64_t TicksFromUnixSeconds(int64_t seconds);
     static int64_t UnixSecondsFromTicks(int64_t ticks);
 
