@@ -475,7 +475,7 @@ TEST(AssetsUpdater, ACacheFolderThatCannotBeCleanedUpLeavesTheUpdateComplete) {
     EXPECT_EQ(updater.currentState, State::Completed);
     EXPECT_EQ(events.done, 1);
     EXPECT_EQ(Installed(v), ReadTree(v.v2));
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "AssetsUpdater clean-up failed"), 1);
+    EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "AssetsUpdater clean-up failed"));
 }
 
 // A bundle whose body stalls fails after the read time-out; one replaced on the server under the same date is

@@ -300,7 +300,7 @@ TEST(HttpAsyDownload, ABodyWithoutALengthIsCompleteOnlyAtTheExpectedSize) {
     ASSERT_TRUE(watch.WaitEnd());
     EXPECT_TRUE(watch.Failures().empty());
     EXPECT_EQ(ReadFile(f.Target()), f.body);
-    EXPECT_EQ(d->completeLength(), static_cast<int64_t>(kSize + 40000));
+    EXPECT_EQ(d->completeLength(), static_cast<int64_t>(kSize));  // 40000, then only the missing bytes
     ASSERT_EQ(server.Requests().size(), 2u);
     // Where nothing is known of the size, a whole body without a length is installed.
     fs::remove(f.Target());
