@@ -2,8 +2,6 @@
 
 #include <openssl/evp.h>
 
-#include <algorithm>
-#include <fstream>
 #include <memory>
 #include <stdexcept>
 
@@ -29,25 +27,32 @@ Bytes Digest::Sha256(std::string_view data) {
     return Hash(EVP_sha256(), data);
 }
 
-std::optional<Bytes> Digest::Md5OfFile(const std::string& path, int64_t length) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-    if (!context || EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr) != 1) return std::nullopt;
-    constexpr size_t kBlock = 64 * 1024;
-    std::vector<char> block(kBlock);
-    int64_t left = length;
-    while (in && left != 0) {
-        size_t want = left < 0 ? block.size() : static_cast<size_t>(std::min<int64_t>(left, kBlock));
-        in.read(block.data(), static_cast<std::streamsize>(want));
-        auto got = static_cast<size_t>(in.gcount());
-        if (got > 0 && EVP_DigestUpdate(context.get(), block.data(), got) != 1) return std::nullopt;
-        if (left > 0) left -= static_cast<int64_t>(got);
-    }
-    if (in.bad() || left > 0) return std::nullopt;
+Md5Stream::Md5Stream() : context_(EVP_MD_CTX_new()) {
+    if (!context_) throw std::runtime_error("digest failed");
+    Reset();
+}
+
+Md5Stream::~Md5Stream() {
+    EVP_MD_CTX_free(static_cast<EVP_MD_CTX*>(context_));
+}
+
+void Md5Stream::Reset() {
+    if (EVP_DigestInit_ex(static_cast<EVP_MD_CTX*>(context_), EVP_md5(), nullptr) != 1)
+        throw std::runtime_error("digest failed");
+}
+
+void Md5Stream::Update(const void* data, size_t size) {
+    if (size > 0 && EVP_DigestUpdate(static_cast<EVP_MD_CTX*>(context_), data, size) != 1)
+        throw std::runtime_error("digest failed");
+}
+
+Bytes Md5Stream::Final() const {
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> copy(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
     Bytes out(EVP_MAX_MD_SIZE);
     unsigned int len = 0;
-    if (EVP_DigestFinal_ex(context.get(), out.data(), &len) != 1) return std::nullopt;
+    if (!copy || EVP_MD_CTX_copy_ex(copy.get(), static_cast<const EVP_MD_CTX*>(context_)) != 1 ||
+        EVP_DigestFinal_ex(copy.get(), out.data(), &len) != 1)
+        throw std::runtime_error("digest failed");
     out.resize(len);
     return out;
 }

@@ -1,7 +1,6 @@
 #pragma once
 // Digests and Base64 over bytes or text.
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,9 +14,6 @@ public:
     static Bytes Md5(std::string_view data);
     static Bytes Sha1(std::string_view data);
     static Bytes Sha256(std::string_view data);
-    // The MD5 of a file's first `length` bytes (all of it when negative), read in blocks; none when it cannot be
-    // read or is shorter.
-    static std::optional<Bytes> Md5OfFile(const std::string& path, int64_t length = -1);
     // Lower-case hexadecimal, two digits a byte.
     static std::string Hex(const Bytes& digest);
     static std::string Md5Hex(std::string_view data) { return Hex(Md5(data)); }
@@ -30,6 +26,24 @@ public:
     static std::string_view AsText(const Bytes& b) {
         return std::string_view(reinterpret_cast<const char*>(b.data()), b.size());
     }
+};
+
+// An MD5 taken piece by piece, for data that arrives over time.
+class Md5Stream {
+public:
+    Md5Stream();
+    ~Md5Stream();
+    Md5Stream(const Md5Stream&) = delete;
+    Md5Stream& operator=(const Md5Stream&) = delete;
+
+    // Starts again with no data.
+    void Reset();
+    void Update(const void* data, size_t size);
+    // The digest of the data since the last reset; the stream goes on unchanged.
+    Bytes Final() const;
+
+private:
+    void* context_;
 };
 
 }  // namespace engine

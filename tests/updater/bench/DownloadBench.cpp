@@ -26,7 +26,9 @@ constexpr int kIterations = 3;
 struct Site {
     TempFolder root, local;
     std::unique_ptr<Nginx> nginx;
+    std::string md5;
     Site() {
+        engine::Md5Stream digest;
         std::ofstream out(root / "big.bin", std::ios::binary);
         std::string block(1 << 20, '\0');
         uint64_t x = 0x9E3779B97F4A7C15ull;
@@ -36,7 +38,9 @@ struct Site {
                 std::memcpy(&block[i], &x, 8);
             }
             out.write(block.data(), static_cast<std::streamsize>(block.size()));
+            digest.Update(block.data(), block.size());
         }
+        md5 = engine::Digest::Hex(digest.Final());
         out.close();
         nginx = std::make_unique<Nginx>(root.path());
     }
@@ -88,8 +92,7 @@ void VerifiedBundleDownload(benchmark::State& state) {
     entry.assetBundleName = "big.bin";
     entry.size = static_cast<int64_t>(kFileSize);
     auto list = std::make_shared<game::bundlekit::BundleList>();
-    auto digest = engine::Digest::Md5OfFile((site.root / "big.bin").string());
-    list->bundles["big.bin"] = digest ? engine::Digest::Hex(*digest) : std::string();
+    list->bundles["big.bin"] = site.md5;
     for (auto _ : state) {
         std::filesystem::remove(site.local / "big.bin");
         game::bundlekit::AssetBundleDownloader batch(site.nginx->Url());

@@ -286,7 +286,8 @@ TEST(HttpAsyDownload, ABodyWithoutALengthIsCompleteOnlyAtTheExpectedSize) {
     server.CutNext("f.bin", 40000);
     DownloadWatch watch;
     auto d = HttpAsyDownload::Create(server.Url());
-    HttpAsyDownload::Expected expected{static_cast<int64_t>(kSize), ""};
+    // The digest is kept across the resume: the bytes of the first attempt are read back once.
+    HttpAsyDownload::Expected expected{static_cast<int64_t>(kSize), engine::Digest::Md5Hex(f.body)};
     watch.Rearm();
     d->Start(f.local.path().string(), "f.bin", watch.Notify(), watch.Error(), expected);
     ASSERT_TRUE(watch.WaitEnd());

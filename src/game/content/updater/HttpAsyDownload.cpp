@@ -8,7 +8,6 @@
 
 #include "engine/net/HttpDate.h"
 #include "engine/scene/Log.h"
-#include "engine/storage/Digest.h"
 
 namespace game::bundlekit {
 namespace {
@@ -112,6 +111,7 @@ void HttpAsyDownload::Start(std::string root, std::string localName, NotifyCallb
     restarted_ = false;
     expected_ = std::move(expected);
     m_Content = std::make_unique<DownloadContent>(fullName(), false);
+    if (!expected_.md5.empty()) m_Content->KeepDigest();
     running_ = true;
     SendFirstRequest();
 }
@@ -324,8 +324,8 @@ bool HttpAsyDownload::Matches(std::string& reason) const {
         return false;
     }
     if (expected_.md5.empty()) return true;
-    auto digest = engine::Digest::Md5OfFile(m_Content->TempFileName(), size);
-    std::string hex = digest ? engine::Digest::Hex(*digest) : std::string("unreadable");
+    std::string hex = m_Content->DigestHex();
+    if (hex.empty()) hex = "unreadable";
     if (SameDigest(hex, expected_.md5)) return true;
     reason = fmt::format("the file's digest is {} where {} was expected", hex, expected_.md5);
     return false;
