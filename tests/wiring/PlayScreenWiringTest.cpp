@@ -1,7 +1,7 @@
 // The shipped play screen by taps: a lost run revived by a video and by coins, the coin-shop box
 // over the miss panel, the coin display on the stored balance, and the task panel flying shut to
 // the red-packet bar's withdraw button.
-#include "../rewards2/RewardScenario.h"
+#include "../offers/OfferScenario.h"
 #include "engine/graphics/Screen.h"
 #include "engine/widgets/Image.h"
 #include "game/gameplay/GameManager.h"
@@ -13,18 +13,18 @@
 
 namespace {
 
-class PlayScreenWiring : public rewards2::RewardScenario {
+class PlayScreenWiring : public offers::OfferScenario {
 protected:
     static constexpr int kMostRunFrames = 60 * 240;
     static constexpr int kFramesBetweenThrows = 12;
 
     void SetUp() override {
-        RewardScenario::SetUp();
+        OfferScenario::SetUp();
         // Past the first levels' guides: the next start plays level 4 from the home screen.
         PassLevels(3);
-        Restart();
+        StartAgain();
     }
-    void Restart() {
+    void StartAgain() {
         // The process's single components start over with the game.
         AdController::checkExist = false;
         FacebookController::install = false;
@@ -60,11 +60,6 @@ protected:
         KnifeScript* knife = Knife();
         return !Active(MissPanel()) && !Modules::isGameOver && knife && !knife->cantPlay;
     }
-    int Logged(std::string_view text) const {
-        int n = 0;
-        for (const auto& l : lines) n += l.find(text) != std::string::npos;
-        return n;
-    }
     // A picture of this very frame, without waiting for the screen to settle.
     void ShotNow(const std::string& name) {
         const char* folder = std::getenv("PULPSTRIKE_SHOTS");
@@ -73,10 +68,6 @@ protected:
         engine::App::RequestScreenshot(std::filesystem::path(folder) / (name + ".png"));
     }
     std::string CoinText() { return TextOf(Screen(), "Canvas/Hud/CoinBalance/Value"); }
-
-    std::vector<std::string> lines;
-    int lineSink = engine::Log::AddSink([this](engine::LogLevel, std::string_view text) { lines.emplace_back(text); });
-    ~PlayScreenWiring() override { engine::Log::RemoveSink(lineSink); }
 };
 
 TEST_F(PlayScreenWiring, AVideoReviveGoesOnAndRaisesTheCoinPrice) {
@@ -108,7 +99,7 @@ TEST_F(PlayScreenWiring, AVideoReviveGoesOnAndRaisesTheCoinPrice) {
 
 TEST_F(PlayScreenWiring, ACoinRevivePaysAndTheCoinDisplayShowsTheStoredBalance) {
     engine::Settings::SetInt("Coins", 1234);
-    Restart();
+    StartAgain();
     EXPECT_EQ(CoinText(), "1234");
     EXPECT_EQ(TextOf(Screen(), "Canvas/Hud/CoinBalance/Tip"), "约0.12元");
     Shot("CoinDisplay");

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../startup/ScenarioFixture.h"
+#include "../scenario/Scenario.h"
 #include "engine/graphics/Animator.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Template.h"
@@ -76,13 +76,9 @@ bool ScriptTakes(engine::Object* target, const std::string& method) {
     return fs::exists(script) && !luaScript.FindMethods(method).empty();
 }
 
-class ShippedContent : public scenario::StartupScenario {
+class ShippedContent : public scenario::GameScenario {
 protected:
-    void SetUp() override {
-        StartupScenario::SetUp();
-        ASSERT_TRUE(StartGame());
-        ASSERT_TRUE(RunUntil(OnFirstPlayableScreen));
-    }
+    ShippedContent() { playInSetUp = true; }
 
     // The template of that key as the game reads it from its bundle; none when it cannot be read.
     const engine::Template* Load(const std::string& key) {
