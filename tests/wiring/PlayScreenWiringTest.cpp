@@ -4,6 +4,8 @@
 #include "../offers/OfferScenario.h"
 #include "engine/graphics/Screen.h"
 #include "engine/widgets/Image.h"
+#include "game/core/ObjectPoolCtrl.h"
+#include "game/core/Test.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/KnifeScript.h"
 #include "game/rewards/TaskMg.h"
@@ -173,6 +175,26 @@ TEST_F(PlayScreenWiring, TheLeaderboardPopsInAndOut) {
     EXPECT_TRUE(Active(board));  // still popping out
     Frames(30);
     EXPECT_FALSE(Active(board));
+}
+
+// The developer's pool check, placed as a panel: its buttons are drawn where they take taps.
+TEST_F(PlayScreenWiring, ThePoolChecksButtonsAreDrawnWhereTheyAreTapped) {
+    engine::Ref<engine::SceneObject> panel;
+    GameApplication::Instance->GetPanel(PosTrans::CanvasBG, "PoolCheck",
+                                        [&](GameApplication::ObjectRef p) { panel = p; });
+    ASSERT_TRUE(RunUntil([&] { return bool(panel); }, 120));
+    Frames(2);
+    auto* check = panel->GetComponent<::Test>();
+    ASSERT_NE(check, nullptr);
+    for (const char* label : {"Enqueue", "Dequeue", "FristScenes", "sendScenes"})
+        EXPECT_EQ(TextOf(panel.Get(), std::string("Buttons/") + label + "/Label"), label);
+    Shot("PoolCheck");
+    Tap(Find(panel.Get(), "Buttons/Dequeue"));
+    Tap(Find(panel.Get(), "Buttons/Dequeue"));
+    EXPECT_EQ(check->list.size(), 2u);
+    Tap(Find(panel.Get(), "Buttons/Enqueue"));
+    EXPECT_EQ(check->list.size(), 1u);
+    EXPECT_EQ(ObjectPoolCtrl::pools.at("Test").pool.size(), 9u);
 }
 
 }  // namespace
