@@ -180,7 +180,7 @@ TEST_F(PlayScreenWiring, TheLeaderboardPopsInAndOut) {
 // The developer's pool check, placed as a panel: its buttons are drawn where they take taps.
 TEST_F(PlayScreenWiring, ThePoolChecksButtonsAreDrawnWhereTheyAreTapped) {
     engine::Ref<engine::SceneObject> panel;
-    GameApplication::Instance->GetPanel(PosTrans::CanvasBG, "PoolCheck",
+    GameApplication::Instance->GetPanel(PosTrans::GameCanvas, "PoolCheck",
                                         [&](GameApplication::ObjectRef p) { panel = p; });
     ASSERT_TRUE(RunUntil([&] { return bool(panel); }, 120));
     Frames(2);
@@ -188,6 +188,13 @@ TEST_F(PlayScreenWiring, ThePoolChecksButtonsAreDrawnWhereTheyAreTapped) {
     ASSERT_NE(check, nullptr);
     for (const char* label : {"Enqueue", "Dequeue", "FristScenes", "sendScenes"})
         EXPECT_EQ(TextOf(panel.Get(), std::string("Buttons/") + label + "/Label"), label);
+    // Each drawing covers its tap area: Dequeue, 100 x 30 pixels, 50 pixels below the top left.
+    engine::Rect drawn = engine::UiWalk::ScreenRect(*Find(panel.Get(), "Buttons/Dequeue")->rectTransform());
+    float top = static_cast<float>(engine::Screen::height()) - ::Test::kDequeueY;
+    EXPECT_NEAR(drawn.x, ::Test::kButtonX, 0.5f);
+    EXPECT_NEAR(drawn.y + drawn.height, top, 0.5f);
+    EXPECT_NEAR(drawn.width, ::Test::kButtonWidth, 0.5f);
+    EXPECT_NEAR(drawn.height, ::Test::kButtonHeight, 0.5f);
     Shot("PoolCheck");
     Tap(Find(panel.Get(), "Buttons/Dequeue"));
     Tap(Find(panel.Get(), "Buttons/Dequeue"));

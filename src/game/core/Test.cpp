@@ -42,11 +42,15 @@ void Test::DrawButton(engine::Rect rect, const char* label) {
     if (!engine::UiWalk::ScreenToLocal(*parent, {rect.x, height - rect.y - rect.height}, &low) ||
         !engine::UiWalk::ScreenToLocal(*parent, {rect.x + rect.width, height - rect.y}, &high))
         return;
+    // The drawing keeps its own size and is scaled onto the rectangle, its label with it.
     engine::Rect area = parent->rect();
     engine::Vec2 centre = (low + high) * 0.5f;
     drawing->anchorMin = drawing->anchorMax = drawing->pivot = {0.5f, 0.5f};
     drawing->anchoredPosition = centre - engine::Vec2(area.x + area.width / 2, area.y + area.height / 2);
-    drawing->sizeDelta = high - low;
+    engine::Vec2 own = drawing->size();
+    if (own.x <= 0 || own.y <= 0) return;
+    engine::Vec2 scale = (high - low) / own;
+    drawing->SetLocalScale({scale.x, scale.y, 1});
     drawing->Touch();
 }
 
