@@ -204,4 +204,18 @@ TEST_F(PlayScreenWiring, ThePoolChecksButtonsAreDrawnWhereTheyAreTapped) {
     EXPECT_EQ(ObjectPoolCtrl::pools.at("Test").pool.size(), 9u);
 }
 
+// The ad network's reward event reaches the advertisement component in the first scene, which
+// pays the pending reward of the older flow: 200 coins, shown on the coin display.
+TEST_F(PlayScreenWiring, TheHostsRewardEventPaysCoinsOntoTheDisplay) {
+    engine::Settings::SetInt("Coins", 40);
+    Modules::typeReward = 1;  // as the coin video's button sets it
+    engine::HostBridge::Post("AdController", "onAppLovinEventReceived", "{\"event\":\"REWARDAPPROVEDINFO\"}");
+    Frames(2);
+    EXPECT_EQ(engine::Settings::GetInt("Coins"), 240);
+    EXPECT_EQ(CoinText(), "240");
+    engine::HostBridge::Post("AdController", "onAppLovinEventReceived", "{\"event\":\"OTHER\"}");
+    Frames(2);
+    EXPECT_EQ(engine::Settings::GetInt("Coins"), 240);
+}
+
 }  // namespace
