@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
         if (!std::strcmp(argv[i], "--headless")) headless = true;
         if (!std::strcmp(argv[i], "--seconds") && i + 1 < argc) seconds = std::atoi(argv[++i]);
     }
-    std::filesystem::path clip = std::filesystem::path(PULPSTRIKE_BUILD_DIR) / "video-bench" /
+    std::filesystem::path clip = std::filesystem::path(PULPSTRIKE_BUILD_DIR) / "video-clips" /
                                  ("clip-" + std::to_string(seconds) + "s-540x960.mp4");
     if (!std::filesystem::exists(clip)) {
         std::filesystem::create_directories(clip.parent_path());

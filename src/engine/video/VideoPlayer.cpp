@@ -60,6 +60,7 @@ struct State {
     Ref<Text> time;
     Ref<Text> playCaption;
     Ref<Text> messageText;
+    Ref<SceneObject> controls;
 };
 
 State& S() {
@@ -137,6 +138,7 @@ void Build() {
     AddButton(topBar, "Close", {kCanvas.x / 2 - 120, 0}, kCloseCaption, &VideoPlayer::Close);
 
     auto& controls = Bar(root, "Controls", bottom, s.background);
+    s.controls = &controls;
     s.playCaption =
         &AddButton(controls, "PlayPause", {-kCanvas.x / 2 + 120, 0}, kPauseCaption, &VideoPlayer::TogglePause);
     auto& track = Box("Seek", controls, {-40, 0}, {560, 36});
@@ -221,6 +223,8 @@ void ShowMessage(VideoDecoder::Failure f, const std::string& detail) {
     s.shown.reset();
     if (s.image) s.image->SetEnabled(false);
     if (s.messageText) s.messageText->text = s.message;
+    // Only the close control is left to use.
+    if (s.controls) s.controls->SetActive(false);
 }
 
 void Refresh() {
