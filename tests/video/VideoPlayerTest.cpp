@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -253,5 +254,36 @@ TEST(VideoDecoderTest, ReadsAheadOnlyAsFarAsItsQueue) {
     }
     EXPECT_EQ(taken, 250);
     EXPECT_EQ(decoder.failure(), engine::VideoDecoder::Failure::None);
+    fs::remove(file);
+}
+
+TEST(VideoDecoderTest, HandsOutTheSoundFromTheClock) {
+    fs::path file = fs::temp_directory_path() / ("pulpstrike-sound-" + std::to_string(getpid()) + ".mp4");
+    ASSERT_TRUE(clips::MakeClip(file, {64, 64, 10, 20, true}));
+    engine::VideoDecoder::Options options;
+    options.file = file;
+    options.audioRate = 44100;
+    options.audioChannels = 2;
+    engine::VideoDecoder decoder(options);
+    decoder.SetClock(0.5, false);
+    decoder.WaitForFrame(5);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::vector<int16_t> out(1024 * 2, 7);
+    decoder.ReadAudio(out.data(), 1024);
+    EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](int16_t s) { return s == 0; })) << "sound while paused";
+
+    decoder.SetClock(0.5, true);
+    decoder.ReadAudio(out.data(), 1024);
+    double power = 0;
+    int crossings = 0;
+    for (size_t i = 0; i < 1024; ++i) {
+        EXPECT_EQ(out[2 * i], out[2 * i + 1]);
+        power += double(out[2 * i]) * out[2 * i];
+        if (i > 0 && (out[2 * i] >= 0) != (out[2 * i - 2] >= 0)) ++crossings;
+    }
+    // The clip's tone: 440 Hz at a fifth of full scale, about 20 sign changes in 1024 samples.
+    double rms = std::sqrt(power / 1024) / 32767;
+    EXPECT_NEAR(rms, 0.2 / std::sqrt(2.0), 0.03);
+    EXPECT_NEAR(crossings, 2 * 440 * 1024 / 44100.0, 3);
     fs::remove(file);
 }
