@@ -192,11 +192,11 @@ namespace {
 TEST_F(LeaderboardScenario, AVideoFromThePickerPlaysOverTheGame) {
     Open();
     ASSERT_TRUE(RunUntil([&] { return Loaded(); }));
-    fs::path clip = root / "holiday.mp4";
+    std::filesystem::path clip = root / "holiday.mp4";
     std::string error;
     ASSERT_TRUE(clips::MakeClip(clip, {64, 64, 10, 10, true}, &error)) << error;
     std::ofstream(root / "list.txt") << "not a video\n";
-    auto pick = [&](const fs::path& file) {
+    auto pick = [&](const std::filesystem::path& file) {
         Press(Find(&board->gameObject(), "Body/Mine/Edit"));
         Press(Find(gm->containAvatar.Get(), "Upload"));
         ASSERT_TRUE(RunUntil([] {
