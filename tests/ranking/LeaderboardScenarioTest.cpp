@@ -226,6 +226,18 @@ TEST_F(LeaderboardScenario, AVideoFromThePickerPlaysOverTheGame) {
     // The game goes on: the leaderboard still answers.
     Press(board->butExit.Get());
     EXPECT_FALSE(board->editing);
+
+    // The back key that cancels the picker is the picker's alone: the game neither quits nor
+    // goes home on it.
+    Press(Find(&board->gameObject(), "Body/Mine/Edit"));
+    Press(Find(gm->containAvatar.Get(), "Upload"));
+    ASSERT_TRUE(RunUntil(
+        [] { return standin::StandinHost::Showing().kind == standin::StandinHost::Placeholder::Kind::PicturePicker; }));
+    engine::Input::InjectBackKey();
+    Frames(2);
+    EXPECT_EQ(Logged("Cancel by user"), 1);
+    EXPECT_FALSE(engine::Scene::Current().QuitRequested());
+    EXPECT_TRUE(board->gameObject().activeInHierarchy());
 }
 
 }  // namespace
