@@ -221,14 +221,14 @@ private:
             std::vector<char> buffer(chunk);
             in->seekg(from + at);
             in->read(buffer.data(), static_cast<std::streamsize>(chunk));
-            if (!sink.write(buffer.data(), static_cast<size_t>(in->gcount()))) return false;
-            bytesSent_ += in->gcount();
-            // The answer counts as over once its last byte is out: the client may ask again before
-            // the library calls the release below.
+            // The answer counts as over before its last bytes go out: the client may ask again as soon
+            // as they arrive, before the library calls the release below.
             if (at + in->gcount() >= length && !*counted) {
                 --concurrent_;
                 *counted = true;
             }
+            if (!sink.write(buffer.data(), static_cast<size_t>(in->gcount()))) return false;
+            bytesSent_ += in->gcount();
             if (omitLength && at + in->gcount() >= length) sink.done();
             return true;
         };
