@@ -264,6 +264,11 @@ void GameApplication::InitPlayer() {
     });
 }
 
+void GameApplication::FitToBackground(SceneObject& panel) const {
+    panel.transform().SetLocalScale({1, 1, 1});
+    FitTo(panel, bg);
+}
+
 void GameApplication::CheckDataInit() {
     HOTFIX(CheckDataInit);
     if (!isLoadDataManager) {

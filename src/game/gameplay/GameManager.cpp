@@ -15,12 +15,18 @@
 #include "engine/time/Timers.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/window/Input.h"
+#include "game/core/GameApplication.h"
 #include "game/core/Util.h"
 #include "game/gameplay/Background.h"
 #include "game/gameplay/ButControlMgr.h"
+#include "game/gameplay/FruitData.h"
+#include "game/gameplay/KnifeManager.h"
 #include "game/gameplay/LifeController.h"
-#include "game/gameplay/PlayLinks.h"
+#include "game/gameplay/MixerScript.h"
+#include "game/gameplay/PlayRules.h"
 #include "game/gameplay/PlayScreen.h"
+#include "game/gameplay/TimerController.h"
+#include "game/ui/PanelManager.h"
 #include "game/webservices/DataManager.h"
 #include "game/webservices/GetJavaManager.h"
 
@@ -67,11 +73,11 @@ engine::Component* GameManager::PlayAnimator() const {
 void GameManager::OnCreate() {
     HOTFIX(OnCreate);
     // The engine's frames already run at 60 a second.
-    if (engine::SceneObject* bgObj = PlayLinks::PanelObject("_backgroundObj"))
+    if (engine::SceneObject* bgObj = PanelManager::Instance ? PanelManager::Instance->_backgroundObj.Get() : nullptr)
         if (auto* holder = bgObj->GetComponent<Background>()) background = holder->_circleBg;
     if (transform().childCount() > 0)
         if (auto* canvas = transform().GetChild(0)->gameObject().GetComponent<engine::Canvas>())
-            canvas->worldCamera = PlayLinks::GameCamera();
+            canvas->worldCamera = GameApplication::Instance->mCamera;
     if (Settings::GetInt("first", 0) == 0) {
         Settings::SetInt("first", 1);
         Modules::indexAvatar = engine::Random::Range(1, static_cast<int>(listAvatarChoose.size()) + 1);
@@ -104,7 +110,7 @@ void GameManager::OnUpdate() {
         LevelSlider->SetValue(shown + (SliderValue - shown) * k);
     }
     if (engine::Input::GetBackKeyDown()) {
-        if (PlayLinks::Playable(PlayLinks::FirstKnife()) == 1)
+        if (PlayScreen::KnifePlayable() == 1)
             ButHomeClick();
         else
             engine::Scene::Current().Quit();
@@ -151,7 +157,8 @@ void GameManager::SliderSet(int xFruits) {
         SliderValue = 1;
         return;
     }
-    float rounds = static_cast<float>(PlayLinks::LevelRounds(Level()));
+    const FruitData* row = PlayRules::LevelRow(Level());
+    float rounds = row ? static_cast<float>(row->round) : 0.0f;
     SliderValue += 1.0f / rounds / static_cast<float>(fruits);
 }
 
@@ -175,14 +182,15 @@ void GameManager::OnShowLevComp(std::string str) {
 
 void GameManager::RandomBackground() {
     HOTFIX(RandomBackground);
-    int count = PlayLinks::GetSpriteCount("BackgroundSpr");
+    int count = GameApplication::Instance->GetSpriteCount("BackgroundSpr");
     bool christmas = Modules::CheckChristmas();
     int low = christmas ? count - kChristmasPictures : 1;
     int high = christmas ? count - 1 : count - kOrdinaryPicturesBelowCount;
     int index = engine::Random::Range(low, high + 1);
     while (index == indexBGNow && high > low) index = engine::Random::Range(low, high + 1);
     indexBGNow = index;
-    engine::Sprite* picture = PlayLinks::GetMulSprites("BackgroundSpr.Circle" + std::to_string(index));
+    engine::Ref<engine::Sprite> picture =
+        GameApplication::Instance->GetMulSprites("BackgroundSpr.Circle" + std::to_string(index));
     if (picture && background) background->sprite = picture;
 }
 
@@ -200,9 +208,9 @@ void GameManager::ControlStartAni() {
 
 void GameManager::ButHomeClick() {
     HOTFIX(ButHomeClick);
-    if (PlayLinks::Playable(PlayLinks::FirstKnife()) != 1) return;
+    if (PlayScreen::KnifePlayable() != 1) return;
     engine::Scene::Current().Quit();
-    PlayLinks::TimerStopProcess();
+    PlayRules::Timer()->StopProcess();
 }
 
 void GameManager::ButPolicyClick() {
@@ -217,15 +225,15 @@ void GameManager::ButPolicyClick() {
 
 void GameManager::PauseTimeAndKnife() {
     HOTFIX(PauseTimeAndKnife);
-    PlayLinks::TimerStopProcess();
+    PlayRules::Timer()->StopProcess();
     Modules::isGameOver = true;
 }
 
 void GameManager::RecoverTimeAndKnife() {
     HOTFIX(RecoverTimeAndKnife);
     Modules::isGameOver = false;
-    PlayLinks::TimerCallStart(kRecoverTimeShare);
-    PlayLinks::SetCantPlay(PlayLinks::FirstKnife(), false);
+    PlayRules::Timer()->CallStart(kRecoverTimeShare);
+    PlayScreen::SetKnifeCantPlay(false);
 }
 
 void GameManager::BtnControl() {
@@ -245,17 +253,17 @@ void GameManager::NextLevel() {
     PlayScreen::HideDrink();
     PlayScreen::PlayAudioOf(engine::Scene::Current().Find("Canvas"));
     if (mainCamera) PlayScreen::PlayAudioOf(&mainCamera->gameObject());
-    PlayLinks::DesFruitCon();
-    PlayLinks::SetPlayable(PlayLinks::FirstKnife(), 0);
+    PlayRules::Cup()->DesFruitCon();
+    PlayScreen::SetKnifePlayable(0);
     Settings::SetInt("LevCount", Level() + 1);
     PlayScreen::SetAnimatorInt("Playable", 0);
     if (DataManager::Instance) DataManager::Instance->ShowStartAni(true);
     if (!Modules::isAuthor) OpenPanel(DailyButtonTipObj);
-    PlayLinks::SetThreeKnifeButton(true);
+    KnifeManager::Instance->SetThreeKnifeButton(true);
     SliderLoad();
     PlayScreen::ResetLife();
-    PlayLinks::TimerCallStart(1);
-    PlayLinks::MineRankReload(false);
+    PlayRules::Timer()->CallStart(1);
+    PlayScreen::ReloadMineRank();
     if (++Modules::countTimeChangeBG == Modules::timeChangeBG) {
         Modules::countTimeChangeBG = 0;
         RandomBackground();
@@ -273,15 +281,15 @@ void GameManager::GoToGame(std::string str) {
     // The analytics controller is looked up and not used.
     (void)Modules::FBController;
     if (engine::Transform* canvas = transform().Find("Canvas")) PlayScreen::PlayAudioOf(&canvas->gameObject());
-    PlayLinks::DesFruitCon();
-    PlayLinks::SetPlayable(PlayLinks::FirstKnife(), 0);
+    PlayRules::Cup()->DesFruitCon();
+    PlayScreen::SetKnifePlayable(0);
     SliderLoad();
     PlayScreen::ResetLife();
-    PlayLinks::TimerCallStart(1);
+    PlayRules::Timer()->CallStart(1);
     PlayScreen::SetAnimatorInt("Playable", 0);
     if (DataManager::Instance) DataManager::Instance->ShowStartAni(true);
     if (!Modules::isAuthor) OpenPanel(DailyButtonTipObj);
-    PlayLinks::SetThreeKnifeButton(true);
+    KnifeManager::Instance->SetThreeKnifeButton(true);
     ScoreCount = 0;
     ScoreSet();
 }
@@ -350,7 +358,7 @@ void GameManager::ResetRedPackage() {
 void GameManager::ReceiveCashDeduct(std::string str) {
     HOTFIX(ReceiveCashDeduct, str);
     Modules::RebornMe();
-    PlayLinks::SetCantPlay(PlayLinks::FirstKnife(), false);
+    PlayScreen::SetKnifeCantPlay(false);
     reBirth(str);
 }
 

@@ -5,12 +5,13 @@
 #include "engine/time/Tweens.h"
 #include "engine/widgets/Button.h"
 #include "game/core/EventMgr.h"
+#include "game/core/GameApplication.h"
 #include "game/core/Modules.h"
 #include "game/gameplay/KnifeManager.h"
 #include "game/gameplay/KnifeScript.h"
 #include "game/gameplay/PlayRules.h"
+#include "game/ui/PanelManager.h"
 #include "game/webservices/DataManager.h"
-#include "game/webservices/GameLinks.h"
 #include "game/webservices/GetJavaManager.h"
 
 namespace {
@@ -49,24 +50,24 @@ void KnifeManager::ShowKinfePanel(bool isShow) {
     HOTFIX(ShowKinfePanel, isShow);
     Modules::LogErrorFormat("ShowKinfePanel == {0}", isShow);
     SearchKnife(isShow);
-    if (PlayRules::PanelObject("_threeKnifePanelObj")) {
+    if (PanelManager::Instance->_threeKnifePanelObj) {
         ThreeKnifePanelShow(isShow);
         return;
     }
     engine::Ref<KnifeManager> self(this);
-    GameLinks::GetPanel(LinkedPosTrans::GameCanvas, "ThreeKnifePanel", [self, isShow](engine::SceneObject* panel) {
-        if (!panel || !self) return;
-        GameLinks::FitToBackground(*panel);
-        GameLinks::Set("PanelManager", "_threeKnifePanelObj",
-                       engine::reflect::Value(engine::Ref<engine::Object>(panel)));
-        self->knifePanelObj = panel;
-        self->ThreeKnifePanelShow(isShow);
-    });
+    GameApplication::Instance->GetPanel(PosTrans::GameCanvas, "ThreeKnifePanel",
+                                        [self, isShow](engine::Ref<engine::SceneObject> panel) {
+                                            if (!panel || !self) return;
+                                            GameApplication::Instance->FitToBackground(*panel);
+                                            PanelManager::Instance->_threeKnifePanelObj = panel;
+                                            self->knifePanelObj = panel;
+                                            self->ThreeKnifePanelShow(isShow);
+                                        });
 }
 
 void KnifeManager::ThreeKnifePanelShow(bool isShow) {
     HOTFIX(ThreeKnifePanelShow, isShow);
-    if (engine::SceneObject* stored = PlayRules::PanelObject("_threeKnifePanelObj")) knifePanelObj = stored;
+    if (PanelManager::Instance->_threeKnifePanelObj) knifePanelObj = PanelManager::Instance->_threeKnifePanelObj;
     if (!knifePanelObj) return;
     knifePanelObj->SetActive(isShow);
     engine::Transform* body =
@@ -84,7 +85,7 @@ void KnifeManager::ThreeKnifePanelShow(bool isShow) {
         host.NativeAdHide();
         host.NativeAdCache();
     }
-    GameLinks::Call("PanelManager", "PlayAudio", {isShow});
+    PanelManager::Instance->PlayAudio(isShow);
 }
 
 void KnifeManager::AddKnife() {

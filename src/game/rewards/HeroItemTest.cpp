@@ -2,10 +2,10 @@
 
 #include "game/core/Modules.h"
 #include "game/rewards/WorldHeroMgr.h"
-#include "game/webservices/GameLinks.h"
+#include "game/ui/PanelManager.h"
 
 void HeroItemTest::InitInfo(UserRank info) {
-    auto* panel = dynamic_cast<WorldHeroMgr*>(GameLinks::ComponentOf(GameLinks::Get("PanelManager", "_worldHeroMgr")));
+    WorldHeroMgr* panel = PanelManager::Instance->_worldHeroMgr.As<WorldHeroMgr>().Get();
     if (!ShowRecord(info, panel)) return;
     if (downCor) engine::StopRoutine(downCor);
     downCor = engine::StartRoutine(this, Download(_iconUrl));

@@ -10,8 +10,8 @@
 #include "game/core/Modules.h"
 #include "game/rewards/PopManager.h"
 #include "game/rewards/RewardMotion.h"
+#include "game/ui/PanelManager.h"
 #include "game/webservices/DataManager.h"
-#include "game/webservices/GameLinks.h"
 #include "game/webservices/GetJavaManager.h"
 
 JinDuHBPanel::JinDuHBPanel() {
@@ -112,7 +112,7 @@ void JinDuHBPanel::ShowCloseBtnObj() {
 void JinDuHBPanel::ClosePanel() {
     HOTFIX(ClosePanel);
     GetJavaManager::GetInstance().NativeAdHide();
-    GameLinks::ShowPanel(LinkedPanelType::JinDuHBPanel, false);
+    PanelManager::Instance->Show(PanelManager::PanelType::JinDuHBPanel, false);
     GetJavaManager::GetInstance().NativeAdCache();
 }
 
@@ -130,6 +130,11 @@ void JinDuHBPanel::DealAdCallBack() {
         DataManager::Instance->UpdateHbTaskAuto();
     }
     if (PopManager::Instance) PopManager::Instance->OfflineHbAni(PopManager::EndTrans::_offLine);
+}
+
+void JinDuHBPanel::OuterCloseIfShown() {
+    engine::SceneObject* panel = PanelManager::Instance->_jinDuHBPalObj.Get();
+    if (panel && panel->activeInHierarchy()) engine::Ref(panel->GetComponent<JinDuHBPanel>())->OuterClose();
 }
 
 DEFINE_DESCRIPTION(JinDuHBPanel)

@@ -9,8 +9,8 @@
 #include "game/core/Modules.h"
 #include "game/rewards/PopManager.h"
 #include "game/rewards/RewardTexts.h"
+#include "game/ui/PanelManager.h"
 #include "game/webservices/DataManager.h"
-#include "game/webservices/GameLinks.h"
 #include "game/webservices/GetJavaManager.h"
 
 OfflineRewardPanel::OfflineRewardPanel() {
@@ -81,7 +81,7 @@ void OfflineRewardPanel::UpdateHbTaskByPersent() {
 void OfflineRewardPanel::ClosePanel() {
     HOTFIX(ClosePanel);
     GetJavaManager::GetInstance().NativeAdHide();
-    GameLinks::ShowPanel(LinkedPanelType::OfflineRewardPanel, false);
+    PanelManager::Instance->Show(PanelManager::PanelType::OfflineRewardPanel, false);
     GetJavaManager::GetInstance().NativeAdCache();
     if (DataManager::Instance) DataManager::Instance->GetSignConf();
 }

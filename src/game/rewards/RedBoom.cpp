@@ -1,9 +1,8 @@
 #include "game/rewards/RedBoom.h"
-
-#include "game/webservices/GameLinks.h"
+#include "game/ui/PanelManager.h"
 
 void RedBoom::ClosePanel() {
-    GameLinks::ShowPanel(LinkedPanelType::RedBoom, false);
+    PanelManager::Instance->Show(PanelManager::PanelType::RedBoom, false);
 }
 
 DEFINE_DESCRIPTION(RedBoom)

@@ -1,7 +1,8 @@
 #include "game/rewards/RewardMotion.h"
 
 #include "engine/time/Tweens.h"
-#include "game/webservices/GameLinks.h"
+#include "game/gameplay/GameManager.h"
+#include "game/gameplay/PlayRules.h"
 
 namespace reward_motion {
 namespace {
@@ -11,7 +12,7 @@ constexpr float kPulseSeconds = 0.2f;
 }  // namespace
 
 engine::SceneObject* WithdrawButton() {
-    engine::SceneObject* tx = GameLinks::ObjectOf(GameLinks::Get("GameManager", "_txBgObj"));
+    engine::SceneObject* tx = PlayRules::Gm()->_txBgObj.Get();
     if (!tx) return nullptr;
     const auto& children = tx->transform().Children();
     if (static_cast<int>(children.size()) <= kWithdrawButtonChild) return nullptr;

@@ -5,8 +5,9 @@
 #include "engine/time/Tweens.h"
 #include "game/core/Modules.h"
 #include "game/rewards/RewardTexts.h"
+#include "game/ui/PanelManager.h"
+#include "game/ui/PopTip.h"
 #include "game/webservices/DataManager.h"
-#include "game/webservices/GameLinks.h"
 #include "game/webservices/GetJavaManager.h"
 
 SharePanel::SharePanel() {
@@ -103,20 +104,20 @@ void SharePanel::BindWX() {
     GetJavaManager::GetInstance().BindWechat([self](const std::string& text) {
         if (!self) return;
         if (text.size() >= 4 && text.compare(text.size() - 4, 4, "Fail") == 0) {
-            GameLinks::Toast("该微信已使用");
+            PopTip::Instance->ShowPop("该微信已使用");
             return;
         }
         if (self->_noBindWXObj) self->_noBindWXObj->SetActive(false);
         Modules::withdrawalType = WithdrawalType::ArticleWithdrawal;
         if (DataManager::Instance) DataManager::Instance->WXBind(text);
-        GameLinks::Toast("微信绑定成功");
+        PopTip::Instance->ShowPop("微信绑定成功");
     });
 }
 
 void SharePanel::ClosePanel() {
     HOTFIX(ClosePanel);
     DealFingerStatus(false);
-    GameLinks::ShowPanel(LinkedPanelType::SharePanel, false);
+    PanelManager::Instance->Show(PanelManager::PanelType::SharePanel, false);
 }
 
 DEFINE_DESCRIPTION(SharePanel)

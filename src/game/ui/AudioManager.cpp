@@ -2,19 +2,16 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/time/Tweens.h"
+#include "game/core/GameApplication.h"
 #include "game/core/Modules.h"
 #include "game/core/ResMgr.h"
-#include "game/gameplay/PlayLinks.h"
 
 namespace {
 
 // A sound object under the start-up component's object, which survives scene loads.
 engine::AudioSource& MakeSource(const std::string& name) {
     engine::SceneObject& obj = engine::SceneObject::Create(name);
-    if (engine::SceneObject* app = PlayLinks::StartupObject())
-        obj.transform().SetParent(&app->transform());
-    else
-        obj.DontDestroyOnLoad();
+    obj.transform().SetParent(&GameApplication::Instance->transform());
     return obj.AddComponent<engine::AudioSource>();
 }
 
@@ -43,7 +40,7 @@ void AudioManager::PlayBtnSound() {
         btnAudioSource = &source;
     }
     btnAudioSource->Stop();
-    btnAudioSource->volume = PlayLinks::OtherVolume();
+    btnAudioSource->volume = GameApplication::Instance->mOtherVolume;
     btnAudioSource->Play();
 }
 
@@ -62,7 +59,7 @@ engine::AudioSource* AudioManager::Play3DSound(std::string ptype, bool isPlayLoo
         if (obj) engine::Scene::Current().Destroy(obj.Get());
     });
     source.clip = clip;
-    source.volume = PlayLinks::OtherVolume();
+    source.volume = GameApplication::Instance->mOtherVolume;
     source.Stop();
     source.Play();
     return &source;

@@ -3,7 +3,9 @@
 #include "engine/storage/Settings.h"
 #include "game/core/Modules.h"
 #include "game/gameplay/GameManager.h"
-#include "game/gameplay/PlayLinks.h"
+#include "game/gameplay/KnifeManager.h"
+#include "game/gameplay/PlayRules.h"
+#include "game/ui/PopTip.h"
 #include "game/webservices/DataManager.h"
 
 namespace {
@@ -33,10 +35,10 @@ BtnGroup::BtnGroup() {
 void BtnGroup::BtnKnifeClick() {
     HOTFIX(BtnKnifeClick);
     if (Modules::user_ad_max) {
-        PlayLinks::Toast("今日限制使用");
+        PopTip::Instance->ShowPop("今日限制使用");
         return;
     }
-    Press(*this, &BtnGroup::isCanClickBtnKnife, [] { PlayLinks::ShowKinfePanel(true); });
+    Press(*this, &BtnGroup::isCanClickBtnKnife, [] { KnifeManager::Instance->ShowKinfePanel(true); });
 }
 
 void BtnGroup::BtnWeaponShopClick() {
@@ -73,7 +75,7 @@ void BtnGroup::ButTxClick() {
     HOTFIX(ButTxClick);
     if (!isCanClickButTx) return;
     if (engine::Settings::GetInt("LevCount", 0) == 2 && !engine::Settings::HasKey("TxGuide")) {
-        if (Fruit::GameManager* gm = PlayLinks::Gm(); gm && gm->TxGuideObj) gm->TxGuideObj->SetActive(false);
+        if (Fruit::GameManager* gm = PlayRules::Gm().Get(); gm && gm->TxGuideObj) gm->TxGuideObj->SetActive(false);
         engine::Settings::SetInt("TxGuide", kTxGuideDone);
     }
     Press(*this, &BtnGroup::isCanClickButTx, [] { WithData(&DataManager::Despoit); });
@@ -81,19 +83,19 @@ void BtnGroup::ButTxClick() {
 
 void BtnGroup::AddKnifeClick() {
     HOTFIX(AddKnifeClick);
-    Press(*this, &BtnGroup::isAddknife, [] { PlayLinks::AddKnife(); });
+    Press(*this, &BtnGroup::isAddknife, [] { KnifeManager::Instance->AddKnife(); });
 }
 
 void BtnGroup::CloseThreeKnifePanel() {
     HOTFIX(CloseThreeKnifePanel);
-    PlayLinks::ShowKinfePanel(false);
+    KnifeManager::Instance->ShowKinfePanel(false);
 }
 
 void BtnGroup::BtnControl(std::function<void()> act) {
     HOTFIX(BtnControl, act);
     engine::Ref<BtnGroup> self = this;
     SetCommonTime([self, act] {
-        if (self) PlayLinks::TweenControl(self->commonTime, act);
+        if (self) PopTip::Instance->TweenControl("", 0, self->commonTime, act);
     });
 }
 

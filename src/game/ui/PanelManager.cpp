@@ -4,8 +4,8 @@
 #include "engine/storage/Settings.h"
 #include "engine/time/Random.h"
 #include "engine/time/Tweens.h"
+#include "game/gameplay/KnifeManager.h"
 #include "game/webservices/DataManager.h"
-#include "game/webservices/GameLinks.h"
 #include "game/webservices/GetJavaManager.h"
 
 namespace {
@@ -139,7 +139,7 @@ void PanelManager::PanelShow(ObjectRef obj, bool isShow) {
     } else {
         Modules::LogError("PanelShow: the panel is not placed yet");
     }
-    GameLinks::Call("KnifeManager", "SearchKnife", {engine::reflect::Value(isShow)});
+    KnifeManager::Instance->SearchKnife(isShow);
     PlayAudio(isShow);
 }
 
