@@ -8,6 +8,7 @@
 #include "engine/time/Tweens.h"
 #include "engine/widgets/Image.h"
 #include "game/core/GameApplication.h"
+#include "game/core/Placed.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/KnifeManager.h"
 #include "game/gameplay/KnifeScript.h"
@@ -66,13 +67,14 @@ ButControlMgr::ButControlMgr() {
 
 void ButControlMgr::OnStart() {
     HOTFIX(OnStart);
-    PanelManager& panels = *PanelManager::Instance;
-    gm = panels._gameManagerObj->GetComponent<Fruit::GameManager>();
-    mixerScript = panels._mixerObj->GetComponentInChildren<MixerScript>(true);
+    if (PanelManager* panels = Placed(PanelManager::Instance)) {
+        gm = panels->_gameManagerObj->GetComponent<Fruit::GameManager>();
+        mixerScript = panels->_mixerObj->GetComponentInChildren<MixerScript>(true);
+        _kinfeMissObj = panels->_knifeMissedObj;
+        _levelComp = panels->_levelCompObj;
+    }
     if (engine::Camera* camera = engine::Camera::main())
         _audioSources = camera->gameObject().GetComponent<engine::AudioSource>();
-    _kinfeMissObj = panels._knifeMissedObj;
-    _levelComp = panels._levelCompObj;
 }
 
 void ButControlMgr::PlayCameraAudio() {
@@ -111,13 +113,13 @@ void ButControlMgr::NextLevel() {
     // Under the daily limit the level-complete panel may never have been placed.
     _levelComp = screen ? screen->LevComp : nullptr;
     if (_levelComp) _levelComp->SetActive(false);
-    mixerScript.As<MixerScript>()->DesFruitCon();
+    if (MixerScript* cup = Placed(mixerScript.As<MixerScript>())) cup->DesFruitCon();
     PlayScreen::SetKnifePlayable(0);
     HideOtherKinfe();
     Modules::_isGame = false;
     PlayScreen::SetAnimatorInt("Playable", 0);
     if (GameData()) GameData()->ShowStartAni(true);
-    KnifeManager::Instance->SetThreeKnifeButton(true);
+    if (auto* target = Placed(KnifeManager::Instance)) target->SetThreeKnifeButton(true);
     if (screen) screen->SliderLoad();
     PlayScreen::ResetLife();
     if (++Modules::countTimeChangeBG == Modules::timeChangeBG) {
@@ -135,7 +137,8 @@ void ButControlMgr::NextLevel() {
 void ButControlMgr::EnterGame() {
     HOTFIX(EnterGame);
     Fruit::GameManager* screen = Screen(gm);
-    for (engine::Transform* child : KnifeManager::Instance->transform().Children()) {
+    KnifeManager* knives = Placed(KnifeManager::Instance);
+    for (engine::Transform* child : knives ? knives->transform().Children() : std::vector<engine::Transform*>()) {
         auto* knife = child->gameObject().GetComponent<KnifeScript>();
         if (!knife || !child->gameObject().activeInHierarchy() || knife->Playable != 0) continue;
         knife->Playable = 1;
@@ -144,7 +147,7 @@ void ButControlMgr::EnterGame() {
         PlayScreen::SetAnimatorInt("Playable", 1);
         if (GameData()) GameData()->ShowStartAni(false);
         if (screen) screen->ClosePanel(screen->DailyButtonTipObj);
-        mixerScript.As<MixerScript>()->InsFruitCon();
+        if (MixerScript* cup = Placed(mixerScript.As<MixerScript>())) cup->InsFruitCon();
         Modules::_isGame = true;
     }
 }
@@ -178,23 +181,27 @@ void ButControlMgr::NoThanks() {
     Modules::LogError("ButConTrollerMgr NOsthans");
     Modules::_isGame = false;
     PlayCameraAudio();
-    if (engine::SceneObject* missed = PanelManager::Instance->_knifeMissedObj.Get()) {
+    PanelManager* panels = Placed(PanelManager::Instance);
+    if (engine::SceneObject* missed = panels ? panels->_knifeMissedObj.Get() : nullptr) {
         _kinfeMissObj = missed;
         missed->SetActive(false);
-    } else {
+    } else if (GameApplication* loader = Placed(GameApplication::Instance)) {
         engine::Ref<ButControlMgr> self = this;
-        GameApplication::Instance->GetPanel(PosTrans::GameCanvas, "KnifeMissed",
-                                            [self](engine::Ref<engine::SceneObject> panel) {
-                                                if (!panel) return;
-                                                GameApplication::Instance->FitToBackground(*panel);
-                                                PanelManager::Instance->_knifeMissedObj = panel;
-                                                engine::Ref<Fruit::GameManager> g = PlayRules::Gm();
-                                                g->GameOver = panel;
-                                                g->boxFailed = panel;
-                                                Modules::boxFailed = panel;
-                                                panel->SetActive(false);
-                                                if (self) self->_kinfeMissObj = panel;
-                                            });
+        loader->GetPanel(PosTrans::GameCanvas, "KnifeMissed", [self](engine::Ref<engine::SceneObject> panel) {
+            if (!panel) return;
+            GameApplication::Instance->FitToBackground(*panel);
+            PanelManager::Instance->_knifeMissedObj = panel;
+            engine::Ref<Fruit::GameManager> g = PlayRules::Gm();
+            g->GameOver = panel;
+            g->boxFailed = panel;
+            Modules::boxFailed = panel;
+            panel->SetActive(false);
+            if (self) self->_kinfeMissObj = panel;
+        });
+    } else if (screen && screen->GameOver) {
+        // Without the start-up there is no loader: the play screen's own miss panel is hidden.
+        _kinfeMissObj = screen->GameOver;
+        screen->GameOver->SetActive(false);
     }
     PlayScreen::SetAnimatorInt("Playable", 0);
     if (Settings::GetInt("Guide", 0) == kGuideEnding)
@@ -209,7 +216,7 @@ void ButControlMgr::NoThanks() {
     }
     if (GameData()) GameData()->ShowStartAni(true);
     if (!Modules::isAuthor && screen) screen->OpenPanel(screen->DailyButtonTipObj);
-    KnifeManager::Instance->SetThreeKnifeButton(true);
+    if (auto* target = Placed(KnifeManager::Instance)) target->SetThreeKnifeButton(true);
     PlayCameraAudio();
     PlayScreen::HideDrink();
     if (screen) {
@@ -218,7 +225,7 @@ void ButControlMgr::NoThanks() {
         screen->ScoreSet();
     }
     if (GameData()) GameData()->SetItemRandm(0);
-    mixerScript.As<MixerScript>()->DesFruitCon();
+    if (MixerScript* cup = Placed(mixerScript.As<MixerScript>())) cup->DesFruitCon();
     PlayScreen::SetKnifePlayable(0);
     PlayScreen::ShowKnifeSprite(true);
     PlayScreen::ResetLife();
@@ -234,10 +241,12 @@ void ButControlMgr::HideOtherKinfe() {
     HOTFIX(HideOtherKinfe);
     Modules::LogErrorFormat("HideOtherKinfe == {0}", Modules::isThreeKnife);
     if (!Modules::isThreeKnife) return;
-    for (const auto& knife : KnifeManager::Instance->knifeList)
-        if (knife) knife->Playable = 0;
+    KnifeManager* knives = Placed(KnifeManager::Instance);
+    if (knives)
+        for (const auto& knife : knives->knifeList)
+            if (knife) knife->Playable = 0;
     Modules::isThreeKnife = false;
-    KnifeManager::Instance->ControlTwoKnife(false);
+    if (knives) knives->ControlTwoKnife(false);
 }
 
 void ButControlMgr::DealShowPanel() {
@@ -248,7 +257,13 @@ void ButControlMgr::DealShowPanel() {
     Modules::LogErrorFormat("Varno ++++======= {0}", level);
     DataManager* data = GameData();
     if (level == kTxGuideLevel) {
-        if (!Settings::HasKey("TxGuide") && screen) PanelManager::Instance->PanelShow(screen->TxGuideObj, true);
+        if (screen && !Settings::HasKey("TxGuide")) {
+            // Without the start-up's panel manager the guide is simply shown.
+            if (PanelManager* panels = Placed(PanelManager::Instance))
+                panels->PanelShow(screen->TxGuideObj, true);
+            else if (screen->TxGuideObj)
+                screen->TxGuideObj->SetActive(true);
+        }
         isGoHome = false;
         return;
     }
@@ -277,8 +292,9 @@ void ButControlMgr::DealShowPanel() {
         data->GetActInfo();
         data->RankList();
         data->ShowWorldHeroPanel([] {
-            PanelManager::Instance->Show(PanelManager::PanelType::WorldHeroPanel, true);
-            if (engine::SceneObject* panel = PanelManager::Instance->_worldHeroPalObj.Get())
+            PanelManager* panels = Placed(PanelManager::Instance);
+            if (panels) panels->Show(PanelManager::PanelType::WorldHeroPanel, true);
+            if (engine::SceneObject* panel = panels ? panels->_worldHeroPalObj.Get() : nullptr)
                 if (auto* animator = panel->GetComponent<engine::Animator>()) animator->SetInteger("InOrOut", 0);
             if (DataManager* d = DataManager::Instance.Get(); d && d->_btnSBObj) {
                 d->_btnSBObj->SetActive(true);

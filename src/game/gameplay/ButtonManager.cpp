@@ -8,6 +8,7 @@
 #include "engine/window/Input.h"
 #include "game/core/EventMgr.h"
 #include "game/core/Modules.h"
+#include "game/core/Placed.h"
 #include "game/gameplay/ButControlMgr.h"
 #include "game/gameplay/CoinScript.h"
 #include "game/gameplay/GameManager.h"
@@ -104,7 +105,7 @@ void ButtonManager::WatchVideo() {
             ads->closeVideo("");
         else
             Modules::LogError("no AdController: the video revive cannot go on");
-        KnifeManager::Instance->DoAddKnife();
+        if (auto* target = Placed(KnifeManager::Instance)) target->DoAddKnife();
         host.NativeAdCache();
     });
 }
@@ -140,7 +141,7 @@ void ButtonManager::NoThanks() {
     if (engine::SceneObject* parent = Ancestor(1)) parent->SetActive(false);
     PlayScreen::SetAnimatorInt("Playable", 0);
     if (!Modules::isAuthor && screen) screen->OpenPanel(screen->DailyButtonTipObj);
-    KnifeManager::Instance->SetThreeKnifeButton(true);
+    if (auto* target = Placed(KnifeManager::Instance)) target->SetThreeKnifeButton(true);
     PlayScreen::PlayMainCameraAudio();
     PlayScreen::HideDrink();
     DataManager* data = DataManager::Instance.Get();
@@ -150,11 +151,11 @@ void ButtonManager::NoThanks() {
         screen->ScoreSet();
     }
     if (data) data->SetItemRandm(0);
-    PlayRules::Cup()->DesFruitCon();
+    if (auto* target = Placed(PlayRules::Cup())) target->DesFruitCon();
     PlayScreen::SetKnifePlayable(0);
     PlayScreen::ShowKnifeSprite(true);
     PlayScreen::ResetLife();
-    PlayRules::Timer()->CallStart(1);
+    if (auto* target = Placed(PlayRules::Timer())) target->CallStart(1);
 }
 
 void ButtonManager::Continue() {
@@ -172,17 +173,17 @@ void ButtonManager::NextLevel() {
     PlayScreen::PlayAudioOf(Ancestor(2));
     PlayScreen::PlayMainCameraAudio();
     if (engine::SceneObject* parent = Ancestor(1)) parent->SetActive(false);
-    PlayRules::Cup()->DesFruitCon();
+    if (auto* target = Placed(PlayRules::Cup())) target->DesFruitCon();
     PlayScreen::SetKnifePlayable(0);
     if (ButControlMgr* flow = ButControlMgr::Instance.Get()) flow->HideOtherKinfe();
     Modules::_isGame = false;
     Settings::SetInt("LevCount", Settings::GetInt("LevCount", 0) + 1);
     PlayScreen::SetAnimatorInt("Playable", 0);
     if (!Modules::isAuthor && screen) screen->OpenPanel(screen->DailyButtonTipObj);
-    KnifeManager::Instance->SetThreeKnifeButton(true);
+    if (auto* target = Placed(KnifeManager::Instance)) target->SetThreeKnifeButton(true);
     if (screen) screen->SliderLoad();
     PlayScreen::ResetLife();
-    PlayRules::Timer()->CallStart(1);
+    if (auto* target = Placed(PlayRules::Timer())) target->CallStart(1);
     PlayScreen::ReloadMineRank();
     if (++Modules::countTimeChangeBG == Modules::timeChangeBG) {
         Modules::countTimeChangeBG = 0;
@@ -295,7 +296,7 @@ void ButtonManager::RankClick() {
 void ButtonManager::ExitNo() {
     HOTFIX(ExitNo);
     PlayScreen::PlayAudioOf(Ancestor(3));
-    PlayRules::Timer()->CallStart(0);
+    if (auto* target = Placed(PlayRules::Timer())) target->CallStart(0);
     if (engine::SceneObject* dialog = Ancestor(2)) dialog->SetActive(false);
 }
 

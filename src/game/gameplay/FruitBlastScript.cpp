@@ -13,6 +13,7 @@
 #include "engine/widgets/Text.h"
 #include "game/core/GameApplication.h"
 #include "game/core/Modules.h"
+#include "game/core/Placed.h"
 #include "game/gameplay/FruitData.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/KnifeManager.h"
@@ -126,7 +127,7 @@ void FruitBlastScript::OnTriggerEnter(engine::Component& other) {
     }
     knife->FruitsDes += 1;
     if (lastRound && knife->FruitsDes >= Modules::TotalFruit) Modules::isVictory = true;
-    PopManager::Instance->Spawn(&transform());
+    if (auto* target = Placed(PopManager::Instance)) target->Spawn(&transform());
     Score(*knife);
     Split();
 }
@@ -135,7 +136,8 @@ void FruitBlastScript::Score(KnifeScript& knife) {
     int points = xScore * knife.FruitsDes;
     if (mScoreTxt) mScoreTxt->text = Modules::Format("+{0}", points);
     if (DataManager::Instance) DataManager::Instance->SetItemRandm(DataManager::Instance->ItemRandom + points);
-    engine::Ref<Fruit::GameManager> screen = PlayRules::Gm();
+    Fruit::GameManager* screen = Placed(PlayRules::Gm());
+    if (!screen) return;
     screen->ScoreCount += points;
     screen->ScoreSet();
     screen->SliderSet(xScore);
@@ -213,14 +215,14 @@ void FruitBlastScript::DealOtherBoom() {
 void FruitBlastScript::CutFruit(KnifeScript* knife) {
     if (!knife || !knife->canSlash || transform().childCount() != kFruitParts) return;
     if (Modules::isThreeKnife) Modules::fruitCutCount += 1;
-    PopManager::Instance->Spawn(&transform());
+    if (auto* target = Placed(PopManager::Instance)) target->Spawn(&transform());
     knife->FruitsDes += 1;
     Score(*knife);
     Split();
     if (engine::Scene::Current().FindWithTag("Knife")) {
         knife->DealFruit(&transform());
     } else {
-        KnifeManager::Instance->OtherDealFuit();
+        if (auto* target = Placed(KnifeManager::Instance)) target->OtherDealFuit();
     }
 }
 
@@ -239,19 +241,21 @@ void FruitBlastScript::DealRedBoom(KnifeScript* knife) {
         knife->DealRedBoom(&transform());
     }
     GetJavaManager::GetInstance().NativeAdShow();
-    if (PanelManager::Instance->_jinDuHBPalObj) {
-        PanelManager::Instance->Show(PanelManager::PanelType::JinDuHBPanel, true);
+    PanelManager* panels = Placed(PanelManager::Instance);
+    GameApplication* loader = Placed(GameApplication::Instance);
+    if (!panels || !loader) return;
+    if (panels->_jinDuHBPalObj) {
+        panels->Show(PanelManager::PanelType::JinDuHBPanel, true);
         return;
     }
-    GameApplication::Instance->GetPanel(PosTrans::GameCanvas, "JinDuHBPanel",
-                                        [](engine::Ref<engine::SceneObject> panel) {
-                                            if (!panel) return;
-                                            panel->transform().SetLocalPosition({0, 0, 0});
-                                            panel->transform().SetLocalEulerAngles({0, 0, 0});
-                                            GameApplication::Instance->FitToBackground(*panel);
-                                            PanelManager::Instance->_jinDuHBPalObj = panel;
-                                            PanelManager::Instance->Show(PanelManager::PanelType::JinDuHBPanel, true);
-                                        });
+    loader->GetPanel(PosTrans::GameCanvas, "JinDuHBPanel", [](engine::Ref<engine::SceneObject> panel) {
+        if (!panel) return;
+        panel->transform().SetLocalPosition({0, 0, 0});
+        panel->transform().SetLocalEulerAngles({0, 0, 0});
+        GameApplication::Instance->FitToBackground(*panel);
+        PanelManager::Instance->_jinDuHBPalObj = panel;
+        PanelManager::Instance->Show(PanelManager::PanelType::JinDuHBPanel, true);
+    });
 }
 
 DEFINE_DESCRIPTION(FruitBlastScript)

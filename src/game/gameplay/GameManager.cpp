@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/BuildSettings.h"
 #include "engine/storage/Settings.h"
+#include "game/core/Placed.h"
 
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
@@ -73,11 +74,12 @@ engine::Component* GameManager::PlayAnimator() const {
 void GameManager::OnCreate() {
     HOTFIX(OnCreate);
     // The engine's frames already run at 60 a second.
-    if (engine::SceneObject* bgObj = PanelManager::Instance ? PanelManager::Instance->_backgroundObj.Get() : nullptr)
+    PanelManager* panels = Placed(PanelManager::Instance);
+    if (engine::SceneObject* bgObj = panels ? panels->_backgroundObj.Get() : nullptr)
         if (auto* holder = bgObj->GetComponent<Background>()) background = holder->_circleBg;
     if (transform().childCount() > 0)
         if (auto* canvas = transform().GetChild(0)->gameObject().GetComponent<engine::Canvas>())
-            canvas->worldCamera = GameApplication::Instance->mCamera;
+            if (GameApplication* app = Placed(GameApplication::Instance)) canvas->worldCamera = app->mCamera;
     if (Settings::GetInt("first", 0) == 0) {
         Settings::SetInt("first", 1);
         Modules::indexAvatar = engine::Random::Range(1, static_cast<int>(listAvatarChoose.size()) + 1);
@@ -182,15 +184,16 @@ void GameManager::OnShowLevComp(std::string str) {
 
 void GameManager::RandomBackground() {
     HOTFIX(RandomBackground);
-    int count = GameApplication::Instance->GetSpriteCount("BackgroundSpr");
+    GameApplication* loader = Placed(GameApplication::Instance);
+    if (!loader) return;
+    int count = loader->GetSpriteCount("BackgroundSpr");
     bool christmas = Modules::CheckChristmas();
     int low = christmas ? count - kChristmasPictures : 1;
     int high = christmas ? count - 1 : count - kOrdinaryPicturesBelowCount;
     int index = engine::Random::Range(low, high + 1);
     while (index == indexBGNow && high > low) index = engine::Random::Range(low, high + 1);
     indexBGNow = index;
-    engine::Ref<engine::Sprite> picture =
-        GameApplication::Instance->GetMulSprites("BackgroundSpr.Circle" + std::to_string(index));
+    engine::Ref<engine::Sprite> picture = loader->GetMulSprites("BackgroundSpr.Circle" + std::to_string(index));
     if (picture && background) background->sprite = picture;
 }
 
@@ -210,7 +213,7 @@ void GameManager::ButHomeClick() {
     HOTFIX(ButHomeClick);
     if (PlayScreen::KnifePlayable() != 1) return;
     engine::Scene::Current().Quit();
-    PlayRules::Timer()->StopProcess();
+    if (auto* target = Placed(PlayRules::Timer())) target->StopProcess();
 }
 
 void GameManager::ButPolicyClick() {
@@ -225,14 +228,14 @@ void GameManager::ButPolicyClick() {
 
 void GameManager::PauseTimeAndKnife() {
     HOTFIX(PauseTimeAndKnife);
-    PlayRules::Timer()->StopProcess();
+    if (auto* target = Placed(PlayRules::Timer())) target->StopProcess();
     Modules::isGameOver = true;
 }
 
 void GameManager::RecoverTimeAndKnife() {
     HOTFIX(RecoverTimeAndKnife);
     Modules::isGameOver = false;
-    PlayRules::Timer()->CallStart(kRecoverTimeShare);
+    if (auto* target = Placed(PlayRules::Timer())) target->CallStart(kRecoverTimeShare);
     PlayScreen::SetKnifeCantPlay(false);
 }
 
@@ -253,16 +256,16 @@ void GameManager::NextLevel() {
     PlayScreen::HideDrink();
     PlayScreen::PlayAudioOf(engine::Scene::Current().Find("Canvas"));
     if (mainCamera) PlayScreen::PlayAudioOf(&mainCamera->gameObject());
-    PlayRules::Cup()->DesFruitCon();
+    if (auto* target = Placed(PlayRules::Cup())) target->DesFruitCon();
     PlayScreen::SetKnifePlayable(0);
     Settings::SetInt("LevCount", Level() + 1);
     PlayScreen::SetAnimatorInt("Playable", 0);
     if (DataManager::Instance) DataManager::Instance->ShowStartAni(true);
     if (!Modules::isAuthor) OpenPanel(DailyButtonTipObj);
-    KnifeManager::Instance->SetThreeKnifeButton(true);
+    if (auto* target = Placed(KnifeManager::Instance)) target->SetThreeKnifeButton(true);
     SliderLoad();
     PlayScreen::ResetLife();
-    PlayRules::Timer()->CallStart(1);
+    if (auto* target = Placed(PlayRules::Timer())) target->CallStart(1);
     PlayScreen::ReloadMineRank();
     if (++Modules::countTimeChangeBG == Modules::timeChangeBG) {
         Modules::countTimeChangeBG = 0;
@@ -281,15 +284,15 @@ void GameManager::GoToGame(std::string str) {
     // The analytics controller is looked up and not used.
     (void)Modules::FBController;
     if (engine::Transform* canvas = transform().Find("Canvas")) PlayScreen::PlayAudioOf(&canvas->gameObject());
-    PlayRules::Cup()->DesFruitCon();
+    if (auto* target = Placed(PlayRules::Cup())) target->DesFruitCon();
     PlayScreen::SetKnifePlayable(0);
     SliderLoad();
     PlayScreen::ResetLife();
-    PlayRules::Timer()->CallStart(1);
+    if (auto* target = Placed(PlayRules::Timer())) target->CallStart(1);
     PlayScreen::SetAnimatorInt("Playable", 0);
     if (DataManager::Instance) DataManager::Instance->ShowStartAni(true);
     if (!Modules::isAuthor) OpenPanel(DailyButtonTipObj);
-    KnifeManager::Instance->SetThreeKnifeButton(true);
+    if (auto* target = Placed(KnifeManager::Instance)) target->SetThreeKnifeButton(true);
     ScoreCount = 0;
     ScoreSet();
 }

@@ -7,6 +7,7 @@
 #include "engine/time/Clock.h"
 #include "engine/widgets/Button.h"
 #include "game/core/Modules.h"
+#include "game/core/Placed.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/KnifeScript.h"
 #include "game/gameplay/PlayRules.h"
@@ -40,15 +41,17 @@ void KnifeManager::SetIsCanPlay(bool value) {
 }
 
 void KnifeManager::SetThreeKnifeButton(bool interactable) {
+    if (!Placed(btnThreeObj)) return;
     engine::Ref<engine::Button> button = btnThreeObj->GetComponent<engine::Button>();
     button->interactable = interactable;
 }
 
 void KnifeManager::DealObj() {
     HOTFIX(DealObj);
+    PanelManager* panels = Placed(PanelManager::Instance);
     engine::Ref<Fruit::GameManager> g =
-        PanelManager::Instance ? PanelManager::Instance->_gameManagerObj->GetComponent<Fruit::GameManager>()
-                               : PlayRules::Gm().Get();
+        panels ? panels->_gameManagerObj->GetComponent<Fruit::GameManager>() : PlayRules::Gm().Get();
+    if (!Placed(g)) return;
     engine::SceneObject& gmObj = g->gameObject();
     if (engine::Transform* t = gmObj.transform().Find("PlayAudioThrow")) audioThrow = &t->gameObject();
     engine::SceneObject* group = g->_btnGroupObj.Get();

@@ -7,6 +7,7 @@
 #include "game/core/EventMgr.h"
 #include "game/core/GameApplication.h"
 #include "game/core/Modules.h"
+#include "game/core/Placed.h"
 #include "game/gameplay/KnifeManager.h"
 #include "game/gameplay/KnifeScript.h"
 #include "game/gameplay/PlayRules.h"
@@ -50,24 +51,27 @@ void KnifeManager::ShowKinfePanel(bool isShow) {
     HOTFIX(ShowKinfePanel, isShow);
     Modules::LogErrorFormat("ShowKinfePanel == {0}", isShow);
     SearchKnife(isShow);
-    if (PanelManager::Instance->_threeKnifePanelObj) {
+    PanelManager* panels = Placed(PanelManager::Instance);
+    GameApplication* loader = Placed(GameApplication::Instance);
+    if (!panels || !loader) return;
+    if (panels->_threeKnifePanelObj) {
         ThreeKnifePanelShow(isShow);
         return;
     }
     engine::Ref<KnifeManager> self(this);
-    GameApplication::Instance->GetPanel(PosTrans::GameCanvas, "ThreeKnifePanel",
-                                        [self, isShow](engine::Ref<engine::SceneObject> panel) {
-                                            if (!panel || !self) return;
-                                            GameApplication::Instance->FitToBackground(*panel);
-                                            PanelManager::Instance->_threeKnifePanelObj = panel;
-                                            self->knifePanelObj = panel;
-                                            self->ThreeKnifePanelShow(isShow);
-                                        });
+    loader->GetPanel(PosTrans::GameCanvas, "ThreeKnifePanel", [self, isShow](engine::Ref<engine::SceneObject> panel) {
+        if (!panel || !self) return;
+        GameApplication::Instance->FitToBackground(*panel);
+        PanelManager::Instance->_threeKnifePanelObj = panel;
+        self->knifePanelObj = panel;
+        self->ThreeKnifePanelShow(isShow);
+    });
 }
 
 void KnifeManager::ThreeKnifePanelShow(bool isShow) {
     HOTFIX(ThreeKnifePanelShow, isShow);
-    if (PanelManager::Instance->_threeKnifePanelObj) knifePanelObj = PanelManager::Instance->_threeKnifePanelObj;
+    if (PanelManager* panels = Placed(PanelManager::Instance); panels && panels->_threeKnifePanelObj)
+        knifePanelObj = panels->_threeKnifePanelObj;
     if (!knifePanelObj) return;
     knifePanelObj->SetActive(isShow);
     engine::Transform* body =
@@ -85,7 +89,7 @@ void KnifeManager::ThreeKnifePanelShow(bool isShow) {
         host.NativeAdHide();
         host.NativeAdCache();
     }
-    PanelManager::Instance->PlayAudio(isShow);
+    if (auto* target = Placed(PanelManager::Instance)) target->PlayAudio(isShow);
 }
 
 void KnifeManager::AddKnife() {

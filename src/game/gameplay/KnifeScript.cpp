@@ -20,6 +20,7 @@
 #include "game/core/EventMgr.h"
 #include "game/core/GameApplication.h"
 #include "game/core/Modules.h"
+#include "game/core/Placed.h"
 #include "game/gameplay/ButControlMgr.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/KnifeManager.h"
@@ -74,7 +75,7 @@ KnifeScript* KnifeScript::FirstInScene() {
 void KnifeScript::OnStart() {
     HOTFIX(OnStart);
     gm = PlayRules::Gm();
-    Vignette = PanelManager::Instance->_vignetteObj;
+    if (PanelManager* panels = Placed(PanelManager::Instance)) Vignette = panels->_vignetteObj;
     if (KnifeManager::Instance) audioThrow = KnifeManager::Instance->audioThrow;
     FruitsDes = 0;
     BoomsDes = 0;
@@ -97,7 +98,7 @@ void KnifeScript::OnUpdate() {
     HOTFIX(OnUpdate);
     if (engine::Input::GetPointerDown() && !cantPlay && Modules::_gameIsCanStart) {
         if (Modules::user_ad_max) {
-            PopTip::Instance->ShowPop("今日体力不支，请明日再来!");
+            if (auto* target = Placed(PopTip::Instance)) target->ShowPop("今日体力不支，请明日再来!");
             return;
         }
         if (!engine::EventSystem::currentSelectedGameObject()) {
@@ -106,11 +107,11 @@ void KnifeScript::OnUpdate() {
                 Modules::Log("Start game");
                 if (!mainCamAnim) mainCamAnim = PlayRules::PlayScreenAnimator();
                 if (mainCamAnim) mainCamAnim->SetInteger("Playable", 1);
-                PlayRules::Gm()->DealScreenStartAni(true);
+                if (auto* target = Placed(PlayRules::Gm())) target->DealScreenStartAni(true);
                 if (DataManager::Instance) DataManager::Instance->ShowStartAni(false);
                 if (!(Modules::isThreeKnife && Modules::_isGame)) {
-                    mMixer = PanelManager::Instance->mixerScript;
-                    mMixer.As<MixerScript>()->InsFruitCon();
+                    mMixer = PlayRules::Cup();
+                    if (MixerScript* cup = Placed(mMixer.As<MixerScript>())) cup->InsFruitCon();
                 }
                 Modules::_isGame = true;
             } else if (!clicked && !Modules::isGameOver && !PanelManager::_panelShow) {
@@ -130,7 +131,8 @@ void KnifeScript::OnUpdate() {
                 }
                 engine::Timers::Invoke(this, "Inst", kReplaceDelay);
                 if (PlayRules::InRedPacketTutorial()) {
-                    if (engine::SceneObject* tap = PlayRules::Gm()->_tapToPlayObj.Get()) tap->SetActive(false);
+                    if (Fruit::GameManager* screen = Placed(PlayRules::Gm()); screen && screen->_tapToPlayObj)
+                        screen->_tapToPlayObj->SetActive(false);
                 }
             }
         }
@@ -224,9 +226,10 @@ void KnifeScript::OnTriggerEnter(engine::Component& other) {
         MarkHit(&hit.transform(), Circle.Get());
         engine::Tweens::To(this, timeCount, 1, kCutTween).OnComplete([this] {
             if (Modules::isThreeKnife) {
-                if (Modules::fruitCutCount > 0) PopManager::Instance->DealKnifeFruit(Modules::fruitCutCount, GetName());
+                if (PopManager* bar = Placed(PopManager::Instance); bar && Modules::fruitCutCount > 0)
+                    bar->DealKnifeFruit(Modules::fruitCutCount, GetName());
             } else if (FruitsDes > 0) {
-                PopManager::Instance->DealKnifeFruit(FruitsDes, GetName());
+                if (auto* target = Placed(PopManager::Instance)) target->DealKnifeFruit(FruitsDes, GetName());
             }
         });
     } else if (tag == "BoomGold") {
@@ -252,7 +255,7 @@ void KnifeScript::OnTriggerEnter(engine::Component& other) {
             misses = 0;
         }
         Modules::isBoom = false;
-        PopManager::Instance->DealEachRound();
+        if (auto* target = Placed(PopManager::Instance)) target->DealEachRound();
         HandleOver(false, 1);
     }
 }
@@ -264,10 +267,12 @@ void KnifeScript::HandleOver(bool boom, int numLife) {
         shaker->ShakeOnce(kShakeMagnitude, kShakeRoughness, 0, kShakeFadeOut);
     engine::HostBridge::Call("Vibrate");
     if (boom) return;  // a bomb shakes the screen but costs no life
-    Vignette = PanelManager::Instance->_vignetteObj;
+    if (PanelManager* panels = Placed(PanelManager::Instance)) Vignette = panels->_vignetteObj;
     if (Vignette) Vignette->SetActive(true);
     Modules::CheckPlayWow(true);
-    LifeController* control = PlayRules::Gm()->lifeControl->GetComponent<LifeController>();
+    Fruit::GameManager* screen = Placed(PlayRules::Gm());
+    if (!screen) return;
+    LifeController* control = screen->lifeControl->GetComponent<LifeController>();
     if (!control) throw engine::NullRef("the play screen's lives have no LifeController");
     control->ReductLife(numLife);
     if (control->CheckGameOver()) SetGameOver();
@@ -285,7 +290,7 @@ void KnifeScript::SetGameOver() {
 void KnifeScript::gameOv() {
     HOTFIX(gameOv);
     if (Modules::user_ad_max) {
-        ButControlMgr::Instance->NoThanks();
+        if (auto* target = Placed(ButControlMgr::Instance)) target->NoThanks();
         return;
     }
     if (Modules::isVictory) {
@@ -295,27 +300,30 @@ void KnifeScript::gameOv() {
         return;
     }
     Modules::isFailuer = true;
-    if (PlayRules::Gm()->GameOver) {
+    Fruit::GameManager* screen = Placed(PlayRules::Gm());
+    GameApplication* loader = Placed(GameApplication::Instance);
+    if (!screen) return;
+    if (screen->GameOver || !loader) {
         ShowKnifeMissPanel();
         return;
     }
     engine::Ref<KnifeScript> self(this);
-    GameApplication::Instance->GetPanel(PosTrans::GameCanvas, "KnifeMissed",
-                                        [self](engine::Ref<engine::SceneObject> panel) {
-                                            if (!panel || !self) return;
-                                            GameApplication::Instance->FitToBackground(*panel);
-                                            PanelManager::Instance->_knifeMissedObj = panel;
-                                            engine::Ref<Fruit::GameManager> g = PlayRules::Gm();
-                                            g->GameOver = panel;
-                                            g->boxFailed = panel;
-                                            Modules::boxFailed = panel;
-                                            self->ShowKnifeMissPanel();
-                                        });
+    loader->GetPanel(PosTrans::GameCanvas, "KnifeMissed", [self](engine::Ref<engine::SceneObject> panel) {
+        if (!panel || !self) return;
+        GameApplication::Instance->FitToBackground(*panel);
+        PanelManager::Instance->_knifeMissedObj = panel;
+        engine::Ref<Fruit::GameManager> g = PlayRules::Gm();
+        g->GameOver = panel;
+        g->boxFailed = panel;
+        Modules::boxFailed = panel;
+        self->ShowKnifeMissPanel();
+    });
 }
 
 void KnifeScript::ShowKnifeMissPanel() {
     HOTFIX(ShowKnifeMissPanel);
-    engine::SceneObject* panel = PlayRules::Gm()->GameOver.Get();
+    Fruit::GameManager* screen = Placed(PlayRules::Gm());
+    engine::SceneObject* panel = screen ? screen->GameOver.Get() : nullptr;
     if (panel) {
         if (panel->transform().childCount() > 1)
             panel->transform().GetChild(1)->gameObject().SetActive(Modules::countTimeAdAllow <

@@ -4,6 +4,7 @@
 #include "engine/time/Timers.h"
 #include "engine/widgets/Text.h"
 #include "game/core/Modules.h"
+#include "game/core/Placed.h"
 #include "game/gameplay/ButControlMgr.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/PlayRules.h"
@@ -28,13 +29,14 @@ void LevelComp::OnEnable() {
     if (finished <= kReportedLevels) {
         GetJavaManager::GetInstance().MobEvent(Modules::Format("pass_level_{0}", finished));
         if (finished == 1 && !engine::Settings::HasKey("LevelGuide") && _levelGuideObj)
-            PanelManager::Instance->PanelShow(_levelGuideObj, true);
+            if (auto* target = Placed(PanelManager::Instance)) target->PanelShow(_levelGuideObj, true);
     }
     Write(_maxCutTxt.Get(), Modules::MaxCutCount);
     Write(_fruitCountTxt.Get(), Modules::levelFruitCount);
     Write(_nowLevel.Get(), finished);
     Write(_nextLevel.Get(), engine::Settings::GetInt("LevCount"));
-    Write(_scoreTxt.Get(), PlayRules::Gm()->ScoreCount);
+    Fruit::GameManager* screen = Placed(PlayRules::Gm());
+    Write(_scoreTxt.Get(), screen ? screen->ScoreCount : 0);
     if (_backGroupObj) _backGroupObj->SetActive(false);
     engine::Timers::Invoke(this, "NativeAdShow", kAdDelay);
     engine::Timers::Invoke(this, "ShowBackTxtBtn", kButtonsDelay);
@@ -54,15 +56,16 @@ void LevelComp::ClickNextLevel() {
     HOTFIX(ClickNextLevel);
     Modules::LogErrorFormat("ClickNextLevel == {0}", engine::Settings::GetInt("LevCount") - 1);
     if (engine::Settings::GetInt("LevCount") == 2 && !engine::Settings::HasKey("LevelGuide")) {
-        if (_levelGuideObj) PanelManager::Instance->PanelShow(_levelGuideObj, false);
+        if (PanelManager* panels = Placed(PanelManager::Instance); panels && _levelGuideObj)
+            panels->PanelShow(_levelGuideObj, false);
         engine::Settings::SetInt("LevelGuide", kGuideDismissed);
     }
-    ButControlMgr::Instance->GoGame();
+    if (auto* target = Placed(ButControlMgr::Instance)) target->GoGame();
 }
 
 void LevelComp::ClickGoHome() {
     HOTFIX(ClickGoHome);
-    ButControlMgr::Instance->GoHomeClick();
+    if (auto* target = Placed(ButControlMgr::Instance)) target->GoHomeClick();
 }
 
 void LevelComp::OnDisable() {

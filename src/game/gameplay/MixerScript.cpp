@@ -11,6 +11,7 @@
 #include "engine/widgets/Slider.h"
 #include "game/core/GameApplication.h"
 #include "game/core/Modules.h"
+#include "game/core/Placed.h"
 #include "game/gameplay/ButControlMgr.h"
 #include "game/gameplay/FruitData.h"
 #include "game/gameplay/GameManager.h"
@@ -58,7 +59,8 @@ void PourJuice(engine::SceneObject& piece, engine::Vec3 at) {
 
 // The level slider of the play screen, whose child 2 is its level-end effect.
 engine::SceneObject* ScreenSlider() {
-    engine::Slider* slider = PlayRules::Gm()->LevelSlider.Get();
+    Fruit::GameManager* screen = Placed(PlayRules::Gm());
+    engine::Slider* slider = screen ? screen->LevelSlider.Get() : nullptr;
     return slider ? &slider->gameObject() : nullptr;
 }
 
@@ -79,7 +81,8 @@ void MixerScript::OnStart() {
 void MixerScript::InsFruitCon() {
     HOTFIX(InsFruitCon);
     gm = PlayRules::Gm();
-    engine::Ref<Fruit::GameManager> screen = gm.As<Fruit::GameManager>();
+    Fruit::GameManager* screen = Placed(gm.As<Fruit::GameManager>());
+    if (!screen) return;
     int level = PlayRules::StoredLevel();
     if (engine::SceneObject* old = screen->activeFruitCont.Get()) engine::Scene::Current().Destroy(old);
     DataManager::round += 1;
@@ -168,20 +171,20 @@ void MixerScript::FruitDesIns() {
     LockKnives(false);
     if (PlayRules::InRedPacketTutorial()) {
         if (_guideFruitObj) engine::Scene::Current().Destroy(_guideFruitObj.Get());
-        GameApplication::Instance->GetPanel(PosTrans::GameCanvas, "GuidePanel",
-                                            [](engine::Ref<engine::SceneObject> panel) {
-                                                if (!panel) return;
-                                                GameApplication::Instance->FitToBackground(*panel);
-                                                PanelManager::Instance->_guidePalObj = panel;
-                                                PanelManager::Instance->Show(PanelManager::PanelType::GuidePanel, true);
-                                            });
+        if (GameApplication* loader = Placed(GameApplication::Instance))
+            loader->GetPanel(PosTrans::GameCanvas, "GuidePanel", [](engine::Ref<engine::SceneObject> panel) {
+                if (!panel) return;
+                GameApplication::Instance->FitToBackground(*panel);
+                PanelManager::Instance->_guidePalObj = panel;
+                PanelManager::Instance->Show(PanelManager::PanelType::GuidePanel, true);
+            });
     }
     engine::Animator* screen = PlayRules::PlayScreenAnimator();
     if (!screen || screen->GetInteger("Playable") != 1) return;
     int level = PlayRules::StoredLevel();
     const FruitData* row = PlayRules::LevelRow(level);
     Modules::levelFruitCount += Modules::TotalFruit;
-    PopManager::Instance->DealEachRound();
+    if (auto* target = Placed(PopManager::Instance)) target->DealEachRound();
     if (!row || static_cast<int>(row->round) != DataManager::round) {
         InsFruitCon();
         ResetCup();
@@ -199,14 +202,15 @@ void MixerScript::FruitDesIns() {
             effect->PlayAt("EffectPlay", 0, 0);
     }
     engine::Settings::SetInt("LevCount", level + 1);
-    float valueLevel = PopManager::Instance->Value_level;
+    PopManager* hbBar = Placed(PopManager::Instance);
+    float valueLevel = hbBar ? hbBar->Value_level : 0.0f;
     Modules::LogErrorFormat("{0} == 每关更新的进度值== {1}", level, valueLevel);
-    engine::Slider* bar = PopManager::Instance->_hbSlider.Get();
+    engine::Slider* bar = hbBar ? hbBar->_hbSlider.Get() : nullptr;
     bool barFull = bar && bar->value >= 1;
     if (!(barFull && !Modules::isHaveHb) && DataManager::Instance)
         DataManager::Instance->UpdateHbTaskByPersent(PlayRules::ProgressText(valueLevel));
     if (Modules::user_ad_max) {
-        ButControlMgr::Instance->NextLevel();
+        if (auto* target = Placed(ButControlMgr::Instance)) target->NextLevel();
         return;
     }
     Modules::isVictory = true;
@@ -216,7 +220,8 @@ void MixerScript::FruitDesIns() {
     } else if (DataManager::Instance) {
         DataManager::Instance->SetItemRandm(0);
         engine::Ref<MixerScript> self(this);
-        DataManager::Instance->LoadLevelCompPanel(PlayRules::Gm()->LevComp, [self] {
+        Fruit::GameManager* screen = Placed(PlayRules::Gm());
+        DataManager::Instance->LoadLevelCompPanel(screen ? screen->LevComp : nullptr, [self] {
             if (self) self->ShowLeveComp();
         });
     }
@@ -225,7 +230,8 @@ void MixerScript::FruitDesIns() {
 
 void MixerScript::ShowLeveComp() {
     HOTFIX(ShowLeveComp);
-    engine::SceneObject* panel = PlayRules::Gm()->LevComp.Get();
+    Fruit::GameManager* screen = Placed(PlayRules::Gm());
+    engine::SceneObject* panel = screen ? screen->LevComp.Get() : nullptr;
     if (!panel) return;
     panel->SetActive(true);
     if (panel->transform().childCount() == 0) return;
@@ -237,11 +243,13 @@ void MixerScript::ShowLeveComp() {
 void MixerScript::DesFruitCon() {
     HOTFIX(DesFruitCon);
     FruitCount = 0;
-    if (engine::SceneObject* old = PlayRules::Gm()->activeFruitCont.Get()) engine::Scene::Current().Destroy(old);
+    Fruit::GameManager* screen = Placed(PlayRules::Gm());
+    if (engine::SceneObject* old = screen ? screen->activeFruitCont.Get() : nullptr)
+        engine::Scene::Current().Destroy(old);
     Modules::TotalFruit = 0;
     Modules::boomCount = 0;
     DataManager::round = 0;
-    PopManager::Instance->DealEachRound();
+    if (auto* target = Placed(PopManager::Instance)) target->DealEachRound();
     if (transform().childCount() > 0)
         for (engine::Transform* slot : transform().GetChild(0)->Children()) slot->gameObject().SetActive(false);
 }

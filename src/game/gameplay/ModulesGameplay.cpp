@@ -7,6 +7,7 @@
 #include "engine/widgets/Image.h"
 #include "game/core/GameApplication.h"
 #include "game/core/Modules.h"
+#include "game/core/Placed.h"
 #include "game/gameplay/CoinScript.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/KnifeScript.h"
@@ -25,7 +26,8 @@ constexpr double kInterstitialLogSeconds = 60;
 enum RewardPurpose { kRevive = 0, kCoins = 1, kSpeedBoost = 2 };
 
 engine::Ref<engine::Sprite> CupSprite(int number) {
-    return GameApplication::Instance->GetMulSprites("CocktailCups." + std::to_string(number));
+    GameApplication* loader = Placed(GameApplication::Instance);
+    return loader ? loader->GetMulSprites("CocktailCups." + std::to_string(number)) : nullptr;
 }
 
 }  // namespace
@@ -38,6 +40,7 @@ void Modules::CheckPlayWow(bool reset) {
     countPlayWow += 1;
     if (countPlayWow < timePlayWow) return;
     countPlayWow = 0;
+    if (!Placed(playWow)) return;
     engine::Ref(playWow->GetComponent<RandomWowAudio>())->CallPlay();
 }
 
@@ -51,11 +54,12 @@ void Modules::RewardVideo() {
             timeReward += 1;
             engine::Settings::SetInt("Coins", engine::Settings::GetInt("Coins") + kCoinsPerVideo);
             if (auto* coins = engine::Scene::Current().FindObjectOfType<CoinScript>()) coins->cointest();
-            if (engine::SceneObject* box = PlayRules::Gm()->boxShowVideo.Get()) box->SetActive(false);
+            Fruit::GameManager* screen = Placed(PlayRules::Gm());
+            if (engine::SceneObject* box = screen ? screen->boxShowVideo.Get() : nullptr) box->SetActive(false);
             break;
         }
         case kSpeedBoost:
-            engine::Ref(barXSpeed->GetComponent<XSpeedController>())->CallStart();
+            if (Placed(barXSpeed)) engine::Ref(barXSpeed->GetComponent<XSpeedController>())->CallStart();
             break;
         default:
             break;

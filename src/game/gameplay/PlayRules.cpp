@@ -17,6 +17,7 @@
 #include "engine/time/Tweens.h"
 #include "engine/widgets/Canvas.h"
 #include "game/core/Modules.h"
+#include "game/core/Placed.h"
 #include "game/gameplay/Data.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/KnifeManager.h"
@@ -74,7 +75,9 @@ engine::Ref<MixerScript> PlayRules::Cup() {
 }
 
 engine::Ref<TimerController> PlayRules::Timer() {
-    return Gm()->barTimer->GetComponent<TimerController>();
+    Fruit::GameManager* screen = Placed(Gm());
+    if (!screen || !Placed(screen->barTimer)) return nullptr;
+    return screen->barTimer->GetComponent<TimerController>();
 }
 
 engine::Animator* PlayRules::PlayScreenAnimator() {

@@ -5,6 +5,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
+#include "game/core/Placed.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/KnifeScript.h"
 #include "game/gameplay/LifeController.h"
@@ -75,5 +76,7 @@ void PlayScreen::ShowKnifeSprite(bool show) {
 }
 
 void PlayScreen::ReloadMineRank() {
-    engine::Ref(PlayRules::Gm()->mineRankBar->GetComponent<MineRankController>())->CallReload(false);
+    Fruit::GameManager* screen = Placed(PlayRules::Gm());
+    if (screen && Placed(screen->mineRankBar))
+        engine::Ref(screen->mineRankBar->GetComponent<MineRankController>())->CallReload(false);
 }

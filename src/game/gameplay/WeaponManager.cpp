@@ -10,6 +10,7 @@
 #include "engine/widgets/ScrollRect.h"
 #include "game/core/EventMgr.h"
 #include "game/core/GameApplication.h"
+#include "game/core/Placed.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/KnifeManager.h"
 #include "game/gameplay/KnifeScript.h"
@@ -50,7 +51,9 @@ std::string PictureName(engine::Transform* tile) {
 
 // Every knife under the knife manager, hidden ones too, takes the chosen skin.
 void EveryKnifeChangesItsSprite() {
-    for (engine::Transform* child : KnifeManager::Instance->transform().Children())
+    KnifeManager* knives = Placed(KnifeManager::Instance);
+    if (!knives) return;
+    for (engine::Transform* child : knives->transform().Children())
         if (auto* knife = child->gameObject().GetComponent<KnifeScript>()) knife->KnifeSpriteChange();
 }
 
@@ -97,7 +100,8 @@ void WeaponManager::ControlBtn(int status) {
     _status = status;
     auto look = [this](const char* sprite, bool interactable, const char* label, bool hint) {
         // A sheet that is not loaded yet leaves the button as the template draws it.
-        if (engine::Ref<engine::Sprite> plate = GameApplication::Instance->GetMulSprites(sprite); plate && _btnCopImg)
+        GameApplication* loader = Placed(GameApplication::Instance);
+        if (engine::Ref<engine::Sprite> plate = loader ? loader->GetMulSprites(sprite) : nullptr; plate && _btnCopImg)
             _btnCopImg->sprite = plate;
         if (_btnCop) _btnCop->interactable = interactable;
         if (_btnTxt) _btnTxt->text = label;
@@ -162,7 +166,7 @@ void WeaponManager::UseKnife() {
         PlayScreen::PlayAudioOf(&_weaponTrans->gameObject());
         CheckEveryTile(_knifeParentTrans.Get());
         EveryKnifeChangesItsSprite();
-        PopTip::Instance->ShowPop("使用成功");
+        if (auto* target = Placed(PopTip::Instance)) target->ShowPop("使用成功");
         return;
     }
     engine::Ref<WeaponManager> self = this;
@@ -185,7 +189,7 @@ void WeaponManager::TrialGranted() {
         data->UpdateHbTaskAuto();
         data->AdHis("weapon");
     }
-    PopTip::Instance->ShowPop("试用成功");
+    if (auto* target = Placed(PopTip::Instance)) target->ShowPop("试用成功");
     GetJavaManager::GetInstance().MobEvenetObj("free_useweapon_id", std::to_string(n + 1));
     std::string key = Key("UseKnifeSel", n);
     if (!Settings::HasKey(key)) {
@@ -218,12 +222,12 @@ void WeaponManager::TrialGranted() {
     Settings::SetInt("KnifeSel", n);
     EveryKnifeChangesItsSprite();
     CheckEveryTile(_knifeParentTrans.Get());
-    PlayScreen::PlayAudioOf(PlayRules::Gm()->audioNewWeapon.Get());
+    if (Fruit::GameManager* screen = Placed(PlayRules::Gm())) PlayScreen::PlayAudioOf(screen->audioNewWeapon.Get());
 }
 
 void WeaponManager::ClosePanel() {
     HOTFIX(ClosePanel);
-    PanelManager::Instance->Show(PanelManager::PanelType::KnifeShopPanel, false);
+    if (auto* target = Placed(PanelManager::Instance)) target->Show(PanelManager::PanelType::KnifeShopPanel, false);
 }
 
 void WeaponManager::DealAllWeapon() {

@@ -1,5 +1,6 @@
 #include "game/rewards/ActStartView.h"
 
+#include "game/core/Placed.h"
 #include "game/ui/PanelManager.h"
 #include "game/webservices/DataManager.h"
 
@@ -8,7 +9,7 @@ void ActStartView::BtnKnowClick() {
 }
 
 void ActStartView::CloseBtnClick() {
-    PanelManager::Instance->Show(PanelManager::PanelType::ActStartView, false);
+    if (auto* target = Placed(PanelManager::Instance)) target->Show(PanelManager::PanelType::ActStartView, false);
 }
 
 DEFINE_DESCRIPTION(ActStartView)

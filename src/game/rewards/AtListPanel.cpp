@@ -6,6 +6,7 @@
 #include "engine/time/Timers.h"
 #include "engine/time/Tweens.h"
 #include "game/core/Modules.h"
+#include "game/core/Placed.h"
 #include "game/core/Util.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/PlayRules.h"
@@ -40,7 +41,8 @@ engine::SceneObject* AtListPanel::LevComp() const {
     HOTFIX(LevComp);
     Fruit::GameManager* game = PlayRules::Gm().Get();
     engine::SceneObject* levComp = game ? game->LevComp.Get() : nullptr;
-    return levComp ? levComp : PanelManager::Instance->_levelCompObj.Get();
+    PanelManager* panels = Placed(PanelManager::Instance);
+    return levComp || !panels ? levComp : panels->_levelCompObj.Get();
 }
 
 void AtListPanel::OnEnable() {
@@ -97,7 +99,7 @@ void AtListPanel::SetScore(int score, const std::string& rank, const std::string
     int fruitScore = DataManager::Instance ? DataManager::Instance->ItemRandom : 0;
     _scoreAtList = score + fruitScore;
     if (isModify) ControlBtn(_scoreAtList >= kDoubleButtonFrom);
-    PopManager::Instance->SetAtListScore(_scoreAtList);
+    if (auto* target = Placed(PopManager::Instance)) target->SetAtListScore(_scoreAtList);
     if (_userRankInfoTxt) _userRankInfoTxt->text = rank;
     if (_timeInfoTxt) _timeInfoTxt->text = time;
     engine::Ref<AtListPanel> self(this);
@@ -155,25 +157,25 @@ void AtListPanel::AutoDoubleScore() {
 void AtListPanel::DoubleScore() {
     HOTFIX(DoubleScore);
     StopCor();
-    PanelManager::Instance->Show(PanelManager::PanelType::AtListPanel, false);
+    if (auto* target = Placed(PanelManager::Instance)) target->Show(PanelManager::PanelType::AtListPanel, false);
     if (engine::SceneObject* levComp = LevComp()) levComp->SetActive(true);
     int score = _scoreAtList;
     GetJavaManager::GetInstance().RewardAdShow(engine::BuildSettings::Get("ad-atlist"), [score](bool paid) {
         if (!paid) return;
-        PopManager::Instance->SetValueLevel(0);
+        if (auto* target = Placed(PopManager::Instance)) target->SetValueLevel(0);
         if (DataManager* dm = DataManager::Instance.Get()) {
             dm->UpdateHbTaskAuto();
             dm->AdHis("atlist");
         }
         GetJavaManager::GetInstance().MobEvent("get_dscore");
         if (DataManager* dm = DataManager::Instance.Get()) dm->UpdateAtListScore(score);
-        PopManager::Instance->SetAtListScore(score * 2);
+        if (auto* target = Placed(PopManager::Instance)) target->SetAtListScore(score * 2);
     });
 }
 
 void AtListPanel::ClickClosePanel() {
     HOTFIX(ClickClosePanel);
-    PanelManager::Instance->Show(PanelManager::PanelType::AtListPanel, false);
+    if (auto* target = Placed(PanelManager::Instance)) target->Show(PanelManager::PanelType::AtListPanel, false);
     if (engine::SceneObject* levComp = LevComp()) {
         levComp->SetActive(true);
         const auto& children = levComp->transform().Children();

@@ -8,6 +8,7 @@
 #include "engine/time/Timers.h"
 #include "engine/time/Tweens.h"
 #include "game/core/Modules.h"
+#include "game/core/Placed.h"
 #include "game/rewards/PopManager.h"
 #include "game/rewards/RewardMotion.h"
 #include "game/ui/PanelManager.h"
@@ -112,7 +113,7 @@ void JinDuHBPanel::ShowCloseBtnObj() {
 void JinDuHBPanel::ClosePanel() {
     HOTFIX(ClosePanel);
     GetJavaManager::GetInstance().NativeAdHide();
-    PanelManager::Instance->Show(PanelManager::PanelType::JinDuHBPanel, false);
+    if (auto* target = Placed(PanelManager::Instance)) target->Show(PanelManager::PanelType::JinDuHBPanel, false);
     GetJavaManager::GetInstance().NativeAdCache();
 }
 
@@ -133,7 +134,8 @@ void JinDuHBPanel::DealAdCallBack() {
 }
 
 void JinDuHBPanel::OuterCloseIfShown() {
-    engine::SceneObject* panel = PanelManager::Instance->_jinDuHBPalObj.Get();
+    PanelManager* panels = Placed(PanelManager::Instance);
+    engine::SceneObject* panel = panels ? panels->_jinDuHBPalObj.Get() : nullptr;
     if (panel && panel->activeInHierarchy()) engine::Ref(panel->GetComponent<JinDuHBPanel>())->OuterClose();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/time/Tweens.h"
 #include "game/core/BezierUtils.h"
 #include "game/core/ObjectPoolCtrl.h"
+#include "game/core/Placed.h"
 #include "game/core/UpdateHostMgr.h"
 #include "game/gameplay/GameManager.h"
 #include "game/rewards/DaysMgr.h"
@@ -306,7 +307,9 @@ bool PopManager::isPlaying() const {
 namespace {
 // The end of the sign-in flight: the sign-in panel's own end point, through the panel manager.
 engine::SceneObject* SignInFlightEnd() {
-    engine::Ref<DaysMgr> days = PanelManager::Instance->_signInPalObj->GetComponent<DaysMgr>();
+    PanelManager* panels = Placed(PanelManager::Instance);
+    if (!panels) return nullptr;
+    engine::Ref<DaysMgr> days = panels->_signInPalObj->GetComponent<DaysMgr>();
     return days->_signInHbEndTrans.Get();
 }
 }  // namespace

@@ -1,8 +1,10 @@
 #include "game/rewards/RedBoom.h"
+
+#include "game/core/Placed.h"
 #include "game/ui/PanelManager.h"
 
 void RedBoom::ClosePanel() {
-    PanelManager::Instance->Show(PanelManager::PanelType::RedBoom, false);
+    if (auto* target = Placed(PanelManager::Instance)) target->Show(PanelManager::PanelType::RedBoom, false);
 }
 
 DEFINE_DESCRIPTION(RedBoom)

@@ -1,6 +1,7 @@
 #include "game/rewards/RewardMotion.h"
 
 #include "engine/time/Tweens.h"
+#include "game/core/Placed.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/PlayRules.h"
 
@@ -12,7 +13,8 @@ constexpr float kPulseSeconds = 0.2f;
 }  // namespace
 
 engine::SceneObject* WithdrawButton() {
-    engine::SceneObject* tx = PlayRules::Gm()->_txBgObj.Get();
+    Fruit::GameManager* screen = Placed(PlayRules::Gm());
+    engine::SceneObject* tx = screen ? screen->_txBgObj.Get() : nullptr;
     if (!tx) return nullptr;
     const auto& children = tx->transform().Children();
     if (static_cast<int>(children.size()) <= kWithdrawButtonChild) return nullptr;

@@ -5,6 +5,7 @@
 #include "engine/time/Timers.h"
 #include "engine/time/Tweens.h"
 #include "game/core/Modules.h"
+#include "game/core/Placed.h"
 #include "game/core/Util.h"
 #include "game/core/UtilRecords.h"
 #include "game/gameplay/ButControlMgr.h"
@@ -174,15 +175,15 @@ void TaskMg::ClosePanel() {
 
 void TaskMg::Close() {
     HOTFIX(Close);
-    PanelManager::Instance->Show(PanelManager::PanelType::TaskPanel, false);
+    if (auto* target = Placed(PanelManager::Instance)) target->Show(PanelManager::PanelType::TaskPanel, false);
     if (engine::Settings::GetInt("Guide", 0) == 1 && engine::Settings::GetInt("LevCount", 0) == 1) {
         engine::Settings::SetInt("Guide", 2);
-        ButControlMgr::Instance->NoThanks();
-        ButControlMgr::Instance->HideOtherKinfe();
+        if (auto* target = Placed(ButControlMgr::Instance)) target->NoThanks();
+        if (auto* target = Placed(ButControlMgr::Instance)) target->HideOtherKinfe();
         if (DataManager::Instance) DataManager::Instance->DealActiveHb();
-        engine::Ref<Fruit::GameManager> screen = PlayRules::Gm();
-        for (engine::SceneObject* o : {screen->_btnGroupObj.Get(), screen->_tapToPlayObj.Get()})
-            if (o) o->SetActive(true);
+        if (Fruit::GameManager* screen = Placed(PlayRules::Gm()))
+            for (engine::SceneObject* o : {screen->_btnGroupObj.Get(), screen->_tapToPlayObj.Get()})
+                if (o) o->SetActive(true);
     }
     ReleadeInstances();
 }
@@ -213,7 +214,7 @@ void TaskMg::BindWX() {
             DataManager::Instance->_bindFromWallet = false;
             DataManager::Instance->WXBind(text);
         }
-        PopTip::Instance->ShowPop("微信绑定成功");
+        if (auto* target = Placed(PopTip::Instance)) target->ShowPop("微信绑定成功");
     });
 }
 

@@ -5,6 +5,7 @@
 #include "engine/time/Timers.h"
 #include "game/core/DatePassHelper.h"
 #include "game/core/Modules.h"
+#include "game/core/Placed.h"
 #include "game/core/Util.h"
 #include "game/core/UtilRecords.h"
 #include "game/rewards/RewardTexts.h"
@@ -171,7 +172,7 @@ void WorldHeroMgr::ClosePanel() {
 
 void WorldHeroMgr::Close() {
     HOTFIX(Close);
-    PanelManager::Instance->Show(PanelManager::PanelType::WorldHeroPanel, false);
+    if (auto* target = Placed(PanelManager::Instance)) target->Show(PanelManager::PanelType::WorldHeroPanel, false);
     if (_rootObj) _rootObj->transform().SetLocalPosition({0, 0, 0});
     for (auto& row : heroItems)
         if (row) row->gameObject().SetActive(false);

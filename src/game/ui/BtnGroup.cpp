@@ -1,7 +1,9 @@
 #include "game/ui/BtnGroup.h"
 
 #include "engine/storage/Settings.h"
+#include "engine/time/Tweens.h"
 #include "game/core/Modules.h"
+#include "game/core/Placed.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/KnifeManager.h"
 #include "game/gameplay/PlayRules.h"
@@ -35,10 +37,12 @@ BtnGroup::BtnGroup() {
 void BtnGroup::BtnKnifeClick() {
     HOTFIX(BtnKnifeClick);
     if (Modules::user_ad_max) {
-        PopTip::Instance->ShowPop("今日限制使用");
+        if (auto* target = Placed(PopTip::Instance)) target->ShowPop("今日限制使用");
         return;
     }
-    Press(*this, &BtnGroup::isCanClickBtnKnife, [] { KnifeManager::Instance->ShowKinfePanel(true); });
+    Press(*this, &BtnGroup::isCanClickBtnKnife, [] {
+        if (auto* knives = Placed(KnifeManager::Instance)) knives->ShowKinfePanel(true);
+    });
 }
 
 void BtnGroup::BtnWeaponShopClick() {
@@ -83,19 +87,27 @@ void BtnGroup::ButTxClick() {
 
 void BtnGroup::AddKnifeClick() {
     HOTFIX(AddKnifeClick);
-    Press(*this, &BtnGroup::isAddknife, [] { KnifeManager::Instance->AddKnife(); });
+    Press(*this, &BtnGroup::isAddknife, [] {
+        if (auto* knives = Placed(KnifeManager::Instance)) knives->AddKnife();
+    });
 }
 
 void BtnGroup::CloseThreeKnifePanel() {
     HOTFIX(CloseThreeKnifePanel);
-    KnifeManager::Instance->ShowKinfePanel(false);
+    if (auto* target = Placed(KnifeManager::Instance)) target->ShowKinfePanel(false);
 }
 
 void BtnGroup::BtnControl(std::function<void()> act) {
     HOTFIX(BtnControl, act);
     engine::Ref<BtnGroup> self = this;
     SetCommonTime([self, act] {
-        if (self) PopTip::Instance->TweenControl("", 0, self->commonTime, act);
+        if (!self) return;
+        if (PopTip* tip = Placed(PopTip::Instance)) {
+            tip->TweenControl("", 0, self->commonTime, act);
+            return;
+        }
+        // Without the start-up's toast tip the lock runs on a timer of the group's own.
+        engine::Tweens::Delay(self.Get(), static_cast<float>(self->commonTime), act);
     });
 }
 
