@@ -11,7 +11,7 @@
 #include "engine/widgets/Text.h"
 #include "engine/window/Input.h"
 #include "game/gameplay/GameManager.h"
-#include "game/gameplay/PlayLinks.h"
+#include "game/gameplay/PlayRules.h"
 #include "game/rewards/GetInforTop1.h"
 #include "game/rewards/LeadBoard.h"
 #include "game/rewards/MineRankController.h"
@@ -29,7 +29,7 @@ protected:
         Start(kDay);
         if (!scoreServerAlive) Modules::SetScoreServer("http://127.0.0.1:1/");
         ASSERT_TRUE(RunUntil(OnFirstPlayableScreen));
-        gm = PlayLinks::Gm();
+        gm = PlayRules::Gm().Get();
         ASSERT_NE(gm, nullptr);
         Press(Find(&gm->gameObject(), "Canvas/Buttons/Leaderboard"));
         board = Find(&gm->gameObject(), "Canvas/RankManager")->GetComponent<LeadBoard>();
@@ -136,7 +136,7 @@ TEST_F(LeaderboardScenario, AfterARestartTheEditorStartsFromTheStoredChoice) {
     engine::Settings::SetInt("IndexAvatar", 6);
     engine::Settings::SetString("yourName", "老玩家");
     ASSERT_TRUE(RunUntil(OnFirstPlayableScreen));
-    gm = PlayLinks::Gm();
+    gm = PlayRules::Gm().Get();
     Press(Find(&gm->gameObject(), "Canvas/Buttons/Leaderboard"));
     board = Find(&gm->gameObject(), "Canvas/RankManager")->GetComponent<LeadBoard>();
     ASSERT_TRUE(RunUntil([&] { return Loaded(); }));
@@ -160,7 +160,7 @@ TEST_F(LeaderboardScenario, AMalformedRowEndsItsBandOnly) {
     ASSERT_TRUE(RunUntil([&] { return post->isDone(); }));
     ASSERT_EQ(post->text(), "Done");
     ASSERT_TRUE(RunUntil(OnFirstPlayableScreen));
-    gm = PlayLinks::Gm();
+    gm = PlayRules::Gm().Get();
     Press(Find(&gm->gameObject(), "Canvas/Buttons/Leaderboard"));
     board = Find(&gm->gameObject(), "Canvas/RankManager")->GetComponent<LeadBoard>();
     ASSERT_TRUE(RunUntil([&] { return Loaded(); }));

@@ -7,7 +7,7 @@
 #include "engine/widgets/Image.h"
 #include "game/core/Modules.h"
 #include "game/gameplay/GameManager.h"
-#include "game/gameplay/PlayLinks.h"
+#include "game/gameplay/PlayRules.h"
 #include "game/rewards/NativeGallery.h"
 
 namespace {
@@ -15,7 +15,7 @@ constexpr int kSquare = 1;
 const engine::Color kVideoBackground{0, 0, 1, 1};
 
 engine::SceneObject* UploadEntry() {
-    Fruit::GameManager* gm = PlayLinks::Gm();
+    Fruit::GameManager* gm = PlayRules::Gm().Get();
     if (!gm || !gm->containAvatar) return nullptr;
     const auto& children = gm->containAvatar->transform().Children();
     return children.empty() ? nullptr : &children[0]->gameObject();
@@ -63,7 +63,7 @@ void AvatarChoose::ButAvatarClick() {
     Modules::indexAvatar = indexAvatar;
     Modules::useMyAvatar = 0;
     engine::Settings::Save();
-    Fruit::GameManager* gm = PlayLinks::Gm();
+    Fruit::GameManager* gm = PlayRules::Gm().Get();
     if (engine::SceneObject* upload = UploadEntry())
         if (auto* image = upload->GetComponent<engine::Image>()) image->sprite = gm ? gm->avatarBrowse : nullptr;
 }
