@@ -4,7 +4,7 @@
 #include <cmath>
 #include <regex>
 
-#include "RewardScenario.h"
+#include "RankingScenario.h"
 #include "engine/graphics/Screen.h"
 #include "engine/window/Input.h"
 #include "game/gameplay/FruitBlastScript.h"
@@ -14,7 +14,7 @@
 #include "game/rewards/PopManager.h"
 #include "game/webservices/DataManager.h"
 
-namespace rewards3 {
+namespace ranking {
 namespace {
 
 using namespace std::chrono;
@@ -28,9 +28,10 @@ constexpr int kSecondTier = 5000;
 constexpr float kFirstTierStep = 0.00167f;   // 1 / 600
 constexpr float kSecondTierStep = 0.00067f;  // 1 / 1500
 
-class MultiplierScenario : public RewardScenario {
+class MultiplierScenario : public RankingScenario {
 protected:
     void SetUp() override {
+        RankingScenario::SetUp();
         Start(sys_days(year(2024) / 6 / 10) + hours(10), [](std::string rules) {
             std::regex tiers(R"(default_hongbao_xishu:\n(    - \{level: \d+, xishu: \d+\}\n)+)");
             std::string ours = "default_hongbao_xishu:\n    - {level: 0, xishu: " + std::to_string(kFirstTier) +
@@ -39,7 +40,7 @@ protected:
             EXPECT_NE(edited, rules) << "the stand-in's rules no longer list the tiers this way";
             return edited;
         });
-        ASSERT_TRUE(RunUntil(OnPlayScreen));
+        ASSERT_TRUE(RunUntil(OnFirstPlayableScreen));
     }
 
     static PopManager& Bar() { return *PopManager::Instance; }
@@ -97,25 +98,11 @@ protected:
         return false;
     }
     // The player's next start on the same profile, against the same server's books.
-    void Restart() {
-        engine::App::Shutdown();
-        standin::StandinHost::Uninstall();
-        server.Stop();
-        Modules::_gameIsCanStart = false;
-        Modules::_uc_token.clear();
+    void NextStart() {
+        Restart();
         PanelManager::_panelShow = false;  // a new process starts with no panel up
-        baseUrl = server.Start(engine::Profile::Folder(), root / "api.yaml", engine::BuildSettings::Get("app-secret"));
-        engine::BuildSettings::Set("api-url", baseUrl);
-        engine::App::Options options;
-        options.headless = true;
-        ASSERT_TRUE(engine::App::Start(options));
-        engine::WebRequest::Install();
-        engine::HostBridge::Install();
-        standin::StandinHost::Options host;
-        host.stateFile = engine::Profile::Folder() / "host.json";
-        standin::StandinHost::Install(host);
         ASSERT_TRUE(StartGame());
-        ASSERT_TRUE(RunUntil(OnPlayScreen));
+        ASSERT_TRUE(RunUntil(OnFirstPlayableScreen));
     }
     static engine::SceneObject* LevelComplete() {
         Fruit::GameManager* gm = Panels() ? Panels()->gm.As<Fruit::GameManager>().Get() : nullptr;
@@ -138,7 +125,7 @@ TEST_F(MultiplierScenario, EachLevelsBarStepFollowsTheServersTierForThatLevel) {
     // The level is won by taps and booked on the server; the next start logs in at level 2.
     ASSERT_TRUE(WinLevel(1));
     ASSERT_TRUE(RunUntil([&] { return Logged("更新关卡数据回调UpdateUserLevel") > 0; }));
-    Restart();
+    NextStart();
     ASSERT_EQ(engine::Settings::GetInt("LevCount"), 2);
     ASSERT_TRUE(RunUntil([] { return Modules::isHaveHb && PopManager::Instance; }));
     EXPECT_EQ(Logged("报错了="), 0);
@@ -149,4 +136,4 @@ TEST_F(MultiplierScenario, EachLevelsBarStepFollowsTheServersTierForThatLevel) {
 }
 
 }  // namespace
-}  // namespace rewards3
+}  // namespace ranking
