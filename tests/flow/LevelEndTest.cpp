@@ -30,6 +30,7 @@ protected:
                 ->gameObject()
                 .GetComponent<MixerScript>();
         Frames(1);
+        PlaceStartup();
         gm = engine::Scene::Current().FindObjectOfType<Fruit::GameManager>();
         ASSERT_NE(gm, nullptr);
         Settings::SetInt("Guide", 1);
@@ -57,6 +58,8 @@ TEST_F(LevelEndTest, AWonLevelShowsItsPanelWhoseNextButtonStartsTheNextLevel) {
         "      - {name: Next, rect: true, components: [{type: Text}]}\n"
         "      - {name: Score, rect: true, components: [{type: Text}]}\n  - {name: Buttons, rect: true, active: "
         "false}\n");
+    // This scene has no start-up to place the panel: it is placed already, as after a first win.
+    gm->LevComp = &panel;
     gm->ScoreCount = 240;
     WinLevel(7);
 

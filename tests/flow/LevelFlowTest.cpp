@@ -20,6 +20,7 @@ protected:
         SceneScenario::SetUp();
         PlaceFile("PlayScreen.yaml");
         Frames(1);
+        PlaceStartup();
         flow = ButControlMgr::Instance.Get();
         gm = engine::Scene::Current().FindObjectOfType<Fruit::GameManager>();
         ASSERT_NE(flow, nullptr);
@@ -115,7 +116,7 @@ TEST_F(LevelFlowTest, ALostRunReplaysTheLevelWithoutItsBonusAndItsShareOfTheBar)
 TEST_F(LevelFlowTest, EachReturnHomeOpensAtMostTheFirstTimePopUpsItsLevelAllows) {
     Modules::isHbVersion = true;
     Settings::SetInt("first", 1);
-    Place("name: WorldHerosPanel\n");
+    GameApplication::Instance->goDic["WorldHerosPanel"] = &Place("name: WorldHerosPanel\n");  // placed by the start-up
     engine::SceneObject& rankButton =
         Place("name: Rank\nchildren:\n  - {name: C0}\n  - {name: C1}\n  - {name: C2}\n  - {name: Dot}\n");
     DataManager::Instance->_btnSBObj = &rankButton;

@@ -18,6 +18,7 @@ class WidgetsTest : public scenario::SceneScenario {};
 TEST_F(WidgetsTest, AHomeButtonIsLockedForTwoSecondsAfterAPress) {
     PlaceFile("PlayScreen.yaml");
     Frames(1);
+    PlaceStartup();
     auto& buttons = *engine::Scene::Current().FindObjectOfType<BtnGroup>();
     buttons.BtnWeaponShopClick();
     EXPECT_EQ(HostCallsWith("MobOnEvent", "click_weaponBtn"), 1);

@@ -48,6 +48,7 @@
 #include "game/core/GameStart.h"
 #include "game/core/Modules.h"
 #include "game/core/Util.h"
+#include "game/gameplay/GameManager.h"
 #include "game/ui/PanelManager.h"
 #include "game/ui/PopTip.h"
 #include "game/webservices/DataManager.h"
@@ -397,6 +398,25 @@ protected:
     void Seconds(double seconds) {
         double until = engine::Time::time() + seconds - 1e-7;
         while (engine::Time::time() < until) engine::Scene::Current().Frame(kFrame);
+    }
+
+    // What the start-up would have left beside a placed play screen: its loader (with no bundles to
+    // load from), the panel manager holding the play-screen controller, and the toast tip, all
+    // hidden. Call after the play screen is placed.
+    void PlaceStartup() {
+        engine::SceneObject& loader = engine::SceneObject::Create("GameApplication");
+        loader.SetActive(false);
+        GameApplication::Instance = &loader.AddComponent<GameApplication>();
+        engine::SceneObject& panels = engine::SceneObject::Create("PanelManager");
+        panels.SetActive(false);
+        PanelManager::Instance = &panels.AddComponent<PanelManager>();
+        if (auto* screen = engine::Scene::Current().FindObjectOfType<Fruit::GameManager>()) {
+            PanelManager::Instance->gm = screen;
+            PanelManager::Instance->_gameManagerObj = &screen->gameObject();
+        }
+        engine::SceneObject& tip = engine::SceneObject::Create("PopTip");
+        tip.SetActive(false);
+        PopTip::Instance = &tip.AddComponent<PopTip>();
     }
 
     // Places a copy of the template written in `yaml`.

@@ -1,3 +1,4 @@
+#include "Neighbours.h"
 #include "WebFixture.h"
 #include "engine/storage/Digest.h"
 #include "game/webservices/DataManager.h"
@@ -42,9 +43,11 @@ protected:
         engine::SceneObject::Create("HttpTool").AddComponent<HttpTool>();
         engine::SceneObject::Create("ForData").AddComponent<ForData>();
         // The start-up places the manager's panel hidden; the chain shows it.
+        Startup::Place();
         engine::SceneObject& dm = engine::SceneObject::Create("DataManager");
         dm.SetActive(false);
         dm.AddComponent<DataManager>();
+        Startup::Keep("DataManager", dm);
         Modules::_uc_token = "REG-token-9";
     }
     FakeApi api;
@@ -53,6 +56,7 @@ protected:
 }  // namespace
 
 TEST_F(LoginChain, FirstStartTradesTheRegistrationTokenAndAppliesConfigurationAndUser) {
+    engine::Settings::SetInt("CloseKnifeMissCount", 3);
     engine::Log::ResetFaultCount();
     ForData::Instance->DataInit();
     Frames(59);
@@ -80,6 +84,14 @@ TEST_F(LoginChain, FirstStartTradesTheRegistrationTokenAndAppliesConfigurationAn
     ASSERT_TRUE(DataManager::Instance);
     ASSERT_EQ(DataManager::Instance->InsertDataList.size(), 1u);
     EXPECT_TRUE(DataManager::Instance->InsertDataList[0].one_ignore);
+    // The tiers reached the bar while its play screen is still hidden, and the level's tier was
+    // chosen from them.
+    ASSERT_EQ(Startup::Bar().BeiList.size(), 2u);
+    EXPECT_EQ(Startup::Bar().BeiList[1].xishu, 2);
+    EXPECT_EQ(Startup::Bar().BeiLv, 1);
+    EXPECT_FALSE(Logged("报错了="));
+    // The manager's start read the stored pop-up counter.
+    EXPECT_EQ(Modules::_closeKnifeMissCount, 3);
     // The user-information step asked for the active red packet and started the share-counter poll;
     // the sign-in and reservation requests wait for their panels, which this scene does not have.
     auto paths = api.Paths();
@@ -146,4 +158,25 @@ TEST_F(LoginChain, AUserInitTokenThatCannotBeUsedKeepsTheStoredOne) {
         EXPECT_EQ(api.Log().back().headers["token"], "LT-old");
         api.received.clear();
     }
+}
+
+// The manager's own user-init goes on to the configuration when the reply's token cannot be used,
+// and keeps the stored one.
+TEST_F(LoginChain, TheManagersUserInitGoesOnWithoutAUsableToken) {
+    api.Answer("/user/userInit", R"({"status":200,"data":{"uid":43,"user_token":""}})");
+    api.Answer("/user/userInfo", R"({"status":500,"errorMsg":"busy"})");
+    engine::Settings::SetString("token", "LT-old");
+    ForData::Instance->ShowObj();
+    ASSERT_TRUE(DataManager::Instance);
+    engine::Log::ResetFaultCount();
+    DataManager::Instance->PostUserInit();
+    Frames(10);
+    auto paths = api.Paths();
+    ASSERT_GE(paths.size(), 2u);
+    EXPECT_EQ(paths[0], "/user/userInit");
+    EXPECT_EQ(paths[1], "/configure/loadconfigure");
+    EXPECT_EQ(api.Log()[1].headers["token"], "LT-old");
+    EXPECT_EQ(engine::Settings::GetString("token"), "LT-old");
+    EXPECT_EQ(Modules::_userId, 43);
+    EXPECT_EQ(engine::Log::FaultCount(), 0);
 }

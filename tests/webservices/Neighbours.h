@@ -1,11 +1,15 @@
 #pragma once
-// The real red-packet bar and toast tip, patched to keep what they were asked.
+// The start-up's loader and panel manager, the real red-packet bar and toast tip, patched to keep
+// what they were asked.
 #include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
+#include "game/core/GameApplication.h"
+#include "game/gameplay/GameManager.h"
 #include "game/rewards/PopManager.h"
+#include "game/ui/PanelManager.h"
 #include "game/ui/PopTip.h"
 #include "game/webservices/ConfigRecords.h"
 
@@ -34,4 +38,31 @@ struct Toasts {
         });
         shown.clear();
     }
+};
+
+// What the start-up leaves before the login begins, as far as the web services reach it: the loader
+// with its placed panels (none loads further: there are no bundles), the panel manager holding the
+// still hidden play-screen controller, and the hidden red-packet bar.
+struct Startup {
+    static void Place() {
+        engine::SceneObject& loader = engine::SceneObject::Create("GameApplication");
+        loader.SetActive(false);
+        GameApplication::Instance = &loader.AddComponent<GameApplication>();
+        engine::SceneObject& panels = engine::SceneObject::Create("PanelManager");
+        panels.SetActive(false);
+        PanelManager::Instance = &panels.AddComponent<PanelManager>();
+        engine::SceneObject& screen = engine::SceneObject::Create("GameManager");
+        screen.SetActive(false);
+        PanelManager::Instance->_gameManagerObj = &screen;
+        PanelManager::Instance->gm = &screen.AddComponent<Fruit::GameManager>();
+        engine::SceneObject& bar = engine::SceneObject::Create("PopManager");
+        bar.SetActive(false);
+        bar.AddComponent<PopManager>();
+        Keep("PopManager", bar);
+    }
+    // A panel that the start-up has placed.
+    static void Keep(const std::string& name, engine::SceneObject& panel) {
+        GameApplication::Instance->goDic[name] = &panel;
+    }
+    static PopManager& Bar() { return *GameApplication::Instance->goDic["PopManager"]->GetComponent<PopManager>(); }
 };

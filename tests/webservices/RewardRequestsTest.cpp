@@ -19,6 +19,7 @@ protected:
         WebTest::SetUp();
         engine::BuildSettings::Set("api-url", api.Base());
         engine::SceneObject::Create("HttpTool").AddComponent<HttpTool>();
+        Startup::Place();
         dm = &engine::SceneObject::Create("DataManager").AddComponent<DataManager>();
         engine::HostBridge::SetHost([this](std::string_view method, const std::vector<Value>& args) -> Value {
             events.push_back(std::string(method) + (args.empty() ? "" : " " + args[0].ToText()));
@@ -113,7 +114,7 @@ TEST_F(RewardRequests, AnActivityThatIsNotRunningHidesItsButton) {
     engine::SceneObject& button = engine::SceneObject::Create("ButSB");
     for (int i = 0; i < 4; ++i) engine::SceneObject::Create("child").transform().SetParent(&button.transform());
     dm->_btnSBObj = &button;
-    engine::SceneObject::Create("WorldHerosPanel");  // placed by the start-up
+    Startup::Keep("WorldHerosPanel", engine::SceneObject::Create("WorldHerosPanel"));  // placed by the start-up
     api.Answer("/act/getActInfo", R"({"status":200,"data":{"result_status":0,"act_info":{"act_id":3}}})");
     dm->GetActInfo();
     Frames(2);

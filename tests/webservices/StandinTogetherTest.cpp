@@ -1,6 +1,7 @@
 // The game's client and bridge against the stand-in server and host, as the app wires them.
 #include <nlohmann/json.hpp>
 
+#include "Neighbours.h"
 #include "WebFixture.h"
 #include "game/webservices/DataManager.h"
 #include "game/webservices/ForData.h"
@@ -35,9 +36,11 @@ protected:
         engine::SceneObject::Create(RecieveMessage::kObjectName).AddComponent<RecieveMessage>();
         engine::SceneObject::Create("HttpTool").AddComponent<HttpTool>();
         engine::SceneObject::Create("ForData").AddComponent<ForData>();
+        Startup::Place();
         engine::SceneObject& dm = engine::SceneObject::Create("DataManager");
         dm.SetActive(false);
         dm.AddComponent<DataManager>();
+        Startup::Keep("DataManager", dm);
         GetJavaManager::GetInstance().GetRegisterToken([](const std::string& text) {
             Modules::_uc_token = Util::Member(Util::GetJsonObject(text), "token").get<std::string>();
             ForData::Instance->DataInit();

@@ -78,6 +78,7 @@ public:
     static inline float hb_num = 0.3f;
     static inline int ad_count = 0;
     static inline int _closeJinDuCount = 0;
+    static inline int _closeKnifeMissCount = 0;  // mirrors the stored "CloseKnifeMissCount"
 
     // Play state.
     static inline bool _isGame = false;

@@ -3,7 +3,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/Modules.h"
-#include "game/webservices/GameLinks.h"
+#include "game/gameplay/KnifeScript.h"
 #include "game/webservices/GetJavaManager.h"
 
 namespace {
@@ -34,15 +34,16 @@ void AdController::waittingForCloseBannerOrFeedAd(const std::string&) {
 
 void AdController::closeVideo(const std::string&) {
     Modules::isGameOver = false;
-    if (engine::Component* knife = GameLinks::Find("KnifeScript")) GameLinks::SetOn(knife, "cantPlay", false);
+    // A revive that was paid for goes on even when no knife is showing to be freed.
+    if (auto* knife = engine::Scene::Current().FindObjectOfType<KnifeScript>()) knife->cantPlay = false;
     Modules::Log("closeVideo: revive");
-    GameLinks::Call("Modules", "RebornMe");
+    Modules::RebornMe();
     ++Modules::countTimeRebornCoin;
     Modules::Log("closeVideo: done");
 }
 
 void AdController::onAppLovinEventReceived(const std::string& text) {
-    if (text.find(kRewardApproved) != std::string::npos) GameLinks::Call("Modules", "RewardVideo");
+    if (text.find(kRewardApproved) != std::string::npos) Modules::RewardVideo();
 }
 
 void AdController::showRewardVideo() {

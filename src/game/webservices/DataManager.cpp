@@ -9,14 +9,17 @@
 
 #include "engine/time/Time.h"
 #include "engine/time/Tweens.h"
+#include "engine/widgets/Slider.h"
+#include "game/gameplay/GameManager.h"
+#include "game/rewards/OfflineRewardPanel.h"
+#include "game/rewards/PopManager.h"
+#include "game/ui/PanelManager.h"
 #include "game/webservices/DataManagerSteps.h"
-#include "game/webservices/GameLinks.h"
 #include "game/webservices/GetJavaManager.h"
 #include "game/webservices/HttpTool.h"
 #include "game/webservices/Message.h"
 
 using namespace data_steps;
-using engine::reflect::Value;
 
 namespace {
 
@@ -100,10 +103,7 @@ Handler HandlerOf(WebType kind) {
 }
 
 float HbSliderValue() {
-    Value bar = GameLinks::Get("PopManager", "_hbSlider");
-    engine::Component* slider = GameLinks::ComponentOf(bar);
-    Value v = slider ? GameLinks::GetOn(slider, "value") : Value();
-    return v.IsNone() ? -1.0f : static_cast<float>(v.AsNumber());
+    return Bar()._hbSlider->value;
 }
 
 }  // namespace
@@ -116,13 +116,11 @@ void DataManager::OnCreate() {
     HOTFIX(OnCreate);
     SingletonOne<DataManager>::OnCreate();
     if (Instance.Get() != this) return;
-    gm = GameLinks::ComponentOf(GameLinks::Get("PanelManager", "gm"));
-    if (gm) {
-        engine::SceneObject* group = GameLinks::ObjectOf(GameLinks::GetOn(gm.Get(), "_btnGroupObj"));
-        if (group)
-            if (engine::Transform* t = group->transform().Find("ButOpenSharePanel"))
-                _btnOpenSharePanelObj = &t->gameObject();
-    }
+    Fruit::GameManager* screen = Gm();
+    gm = screen;
+    if (screen && screen->_btnGroupObj)
+        if (engine::Transform* t = screen->_btnGroupObj->transform().Find("ButOpenSharePanel"))
+            _btnOpenSharePanelObj = &t->gameObject();
 }
 
 void DataManager::OnEnable() {
@@ -138,8 +136,9 @@ void DataManager::OnStart() {
         HttpTool::Instance->GetPlatform();
         HttpTool::Instance->GetVersion();
     }
-    if (engine::Component* found = GameLinks::Find("GameManager")) gm = found;
-    GameLinks::Set("Modules", "_closeKnifeMissCount", Value(engine::Settings::GetInt("CloseKnifeMissCount", 0)));
+    // The play screen is shown by now; the controller is the panel manager's.
+    if (Fruit::GameManager* screen = Gm()) gm = screen;
+    Modules::_closeKnifeMissCount = engine::Settings::GetInt("CloseKnifeMissCount", 0);
     Modules::_closeJinDuCount = engine::Settings::GetInt("CloseJinDuCount", 0);
 }
 
@@ -175,14 +174,13 @@ int DataManager::DealWithDataLeve(int levelNow) {
 void DataManager::DealWithHbXiShu() {
     HOTFIX(DealWithHbXiShu);
     try {
-        Value listValue = GameLinks::Get("PopManager", "BeiList");
-        if (listValue.IsNone()) throw std::runtime_error("Object reference not set to an instance of an object");
-        std::vector<XishuData> list = engine::reflect::FromValue<std::vector<XishuData>>(listValue);
+        PopManager& bar = Bar();
+        const std::vector<XishuData>& list = bar.BeiList;
         if (list.empty()) return;
         int v = Level() - 1;
         size_t i = 0;
         while (i + 1 < list.size() && !(v < list[i + 1].level)) ++i;
-        GameLinks::Set("PopManager", "BeiLv", Value(list[i].xishu));
+        bar.BeiLv = list[i].xishu;
     } catch (const std::exception& e) {
         Modules::LogErrorFormat("报错了= {0}", std::string(e.what()));
     }
@@ -195,7 +193,7 @@ void DataManager::UpdateUserLevel(const std::string& str) {
         Message m(str);
         if (m.status != 200) {
             Modules::LogError("更新用户等级失败");
-            GameLinks::Toast(m.errorMsg);
+            Toast(m.errorMsg);
             return;
         }
         Modules::LogErrorFormat("updateLevel.msg == {0}", m.msg);
@@ -207,7 +205,7 @@ void DataManager::UpdateUserLevel(const std::string& str) {
         }
     } catch (const std::exception&) {
         Modules::LogError("数据格式解析不对");
-        GameLinks::Toast("数据格式解析不对");
+        Toast("数据格式解析不对");
     }
 }
 
@@ -225,20 +223,20 @@ void DataManager::GetActiveHbCallBack(const std::string& str) {
         const Util::Json& info = Util::Member(Util::Member(root, "data"), "hb_info");
         float progress = Util::GetFloat(Util::Member(info, "task_progress"));
         float amount = Util::GetFloat(Util::Member(info, "amount"));
-        GameLinks::Call("PopManager", "SetSlider", {Value(static_cast<double>(progress))});
+        Bar().SetSlider(progress);
         Modules::hb_num = amount / 100;
         Modules::isHaveHb = true;
     } catch (const std::exception& e) {
         Modules::LogErrorFormat("e == {0}", std::string(e.what()));
         Modules::isHaveHb = false;
-        GameLinks::Call("PopManager", "SetSlider", {Value(0.0)});
+        Bar().SetSlider(0);
     }
 }
 
 void DataManager::AdScreenHis() {
     HOTFIX(AdScreenHis);
     if (_intersAd_type.empty()) {
-        GameLinks::Toast("插屏类型为空");
+        Toast("插屏类型为空");
         return;
     }
     Modules::LogErrorFormat("_ad_data == {0}", _intersAd_data);
@@ -258,7 +256,7 @@ void DataManager::AdScreenHisCallBack(const std::string& str) {
     HOTFIX(AdScreenHisCallBack, str);
     Modules::LogErrorFormat("AdScreenHisCallBack == {0}", str);
     Message m(str);
-    if (m.status != 200) GameLinks::Toast(m.errorMsg);
+    if (m.status != 200) Toast(m.errorMsg);
 }
 
 void DataManager::AdHisCallBack(const std::string& str) {
@@ -268,7 +266,7 @@ void DataManager::AdHisCallBack(const std::string& str) {
     if (m.status != 200) return;
     if (m.DataHas("user_ad_max")) Modules::user_ad_max = Util::GetBool(m.Data("user_ad_max"));
     if (_adType == AdType::TaskHb) {
-        GameLinks::Toast("恭喜成功观看1次广告");
+        Toast("恭喜成功观看1次广告");
         _adType = AdType::None;
     }
 }
@@ -298,19 +296,18 @@ void DataManager::OfflineRwardInfoCallBack(const std::string& str) {
     engine::Ref<DataManager> self(this);
     auto open = [self, hour, minute, persent] {
         if (!self) return;
-        GameLinks::ShowPanel(LinkedPanelType::OfflineRewardPanel, true);
-        if (self->_offlineRewardPanel)
-            GameLinks::CallOn(self->_offlineRewardPanel.Get(), "SetData", {hour, minute, persent});
+        Panels().Show(PanelManager::PanelType::OfflineRewardPanel, true);
+        if (auto* panel = self->_offlineRewardPanel.As<OfflineRewardPanel>().Get())
+            panel->SetData(hour, minute, persent);
     };
-    if (GameLinks::ObjectOf(GameLinks::Get("PanelManager", "_offlineRewardPalObj"))) {
+    if (Panels()._offlineRewardPalObj) {
         open();
         return;
     }
-    GameLinks::GetPanel(LinkedPosTrans::GameCanvas, "OfflineRewardPanel", [self, open](engine::SceneObject* panel) {
-        if (!panel || !self) return;
-        GameLinks::FitToBackground(*panel);
-        GameLinks::Set("PanelManager", "_offlineRewardPalObj", Value(engine::Ref<engine::Object>(panel)));
-        self->_offlineRewardPanel = GameLinks::FindOn(panel, "OfflineRewardPanel");
+    PlaceOnGameCanvas("OfflineRewardPanel", [self, open](engine::SceneObject& panel) {
+        if (!self) return;
+        Panels()._offlineRewardPalObj = &panel;
+        self->_offlineRewardPanel = panel.GetComponent<OfflineRewardPanel>();
         open();
     });
 }

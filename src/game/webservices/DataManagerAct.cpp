@@ -4,17 +4,22 @@
 
 #include <cstdlib>
 
+#include "engine/graphics/Animator.h"
+#include "engine/widgets/Text.h"
 #include "game/core/DatePassHelper.h"
 #include "game/core/UtilRecords.h"
+#include "game/gameplay/GameManager.h"
+#include "game/rewards/AtListPanel.h"
+#include "game/rewards/PopManager.h"
+#include "game/rewards/WorldHeroMgr.h"
+#include "game/ui/PanelManager.h"
 #include "game/webservices/ActRecords.h"
 #include "game/webservices/DataManager.h"
 #include "game/webservices/DataManagerSteps.h"
-#include "game/webservices/GameLinks.h"
 #include "game/webservices/GetJavaManager.h"
 #include "game/webservices/Message.h"
 
 using namespace data_steps;
-using engine::reflect::Value;
 
 namespace {
 constexpr int kActivityLevel = 10;
@@ -25,21 +30,26 @@ constexpr double kCountDownStepSeconds = 1;
 constexpr int kFirstList = static_cast<int>(WebType::GetActRank);
 constexpr int kSecondList = static_cast<int>(WebType::GetActRankSecond);
 
-int HeroInt(const char* field) {
-    Value v = GameLinks::Get("WorldHeroMgr", field);
-    return v.IsNone() ? 0 : static_cast<int>(v.AsInt());
+// The ranking panel's controller, none until its panel is placed.
+WorldHeroMgr* Hero(const engine::Ref<engine::Component>& hero) {
+    return hero.As<WorldHeroMgr>().Get();
 }
 
-void SetHero(const char* field, int value) {
-    GameLinks::Set("WorldHeroMgr", field, Value(value));
+void SetText(engine::Text* text, const std::string& value) {
+    if (text) text->text = value;
 }
 
-void SetText(engine::Component* text, const std::string& value) {
-    if (text) GameLinks::SetOn(text, "text", Value(value));
+engine::Text* CountDownText(const engine::Ref<engine::Component>& hero) {
+    WorldHeroMgr* h = Hero(hero);
+    return h ? h->_actCountDownTxt.Get() : nullptr;
 }
 
-engine::Component* CountDownText(const engine::Ref<engine::Component>& hero) {
-    return hero ? GameLinks::ComponentOf(GameLinks::GetOn(hero.Get(), "_actCountDownTxt")) : nullptr;
+// Shows the placed ranking panel and lets it slide in.
+void ShowRankingPanel() {
+    PanelManager& panels = Panels();
+    panels.Show(PanelManager::PanelType::WorldHeroPanel, true);
+    if (WorldHeroMgr* hero = Hero(panels._worldHeroMgr))
+        if (auto* anim = hero->gameObject().GetComponent<engine::Animator>()) anim->SetInteger("InOrOut", 0);
 }
 
 // An activity time as the server writes it, read as local time.
@@ -69,7 +79,7 @@ void DataManager::GetActInfoCallBack(const std::string& str) {
     Modules::LogErrorFormat("GetActInfo == {0}", str);
     Message m(str);
     if (m.status != 200) {
-        GameLinks::Toast(m.errorMsg);
+        Toast(m.errorMsg);
         return;
     }
     if (!m.DataHas("act_info")) return;
@@ -82,10 +92,9 @@ void DataManager::GetActInfoCallBack(const std::string& str) {
     ShowWorldHeroPanel([self, info, startIn, resultStatus] {
         if (!self) return;
         DataManager& dm = *self;
-        if (!dm._worldHeroMgr)
-            dm._worldHeroMgr = GameLinks::ComponentOf(GameLinks::Get("PanelManager", "_worldHeroMgr"));
+        if (!dm._worldHeroMgr) dm._worldHeroMgr = Panels()._worldHeroMgr;
         Modules::LogErrorFormat("_worldHeroMgr == {0}", !dm._worldHeroMgr);
-        SetHero("_statusActivity", resultStatus);
+        WorldHeroMgr::_statusActivity = resultStatus;
         if (resultStatus != 1) {
             SetChildActive(dm._btnSBObj, 1, false);
             SetActive(dm._btnSBObj, false);
@@ -104,14 +113,14 @@ void DataManager::GetActInfoCallBack(const std::string& str) {
             SetActive(dm._btnSBObj, true);
             if (!dm.isBackGame) SetChildActive(dm._btnSBObj, 1, true);
             dm.isBackGame = false;
-            SetHero("_limitStartTime", startIn);
-            if (dm._worldHeroMgr)
-                GameLinks::SetOn(dm._worldHeroMgr.Get(), "_actId", Value(Util::GetInt(Util::Member(info, "act_id"))));
+            WorldHeroMgr::_limitStartTime = startIn;
+            WorldHeroMgr* hero = Hero(dm._worldHeroMgr);
+            if (hero) hero->_actId = Util::GetInt(Util::Member(info, "act_id"));
             if (startIn > 0) {
-                if (dm._worldHeroMgr) GameLinks::CallOn(dm._worldHeroMgr.Get(), "ShowActivity", {false});
+                if (hero) hero->ShowActivity(false);
                 dm.checkFreeDown();
             } else {
-                if (dm._worldHeroMgr) GameLinks::CallOn(dm._worldHeroMgr.Get(), "ShowActivity", {true});
+                if (hero) hero->ShowActivity(true);
             }
         } catch (const std::exception& e) {
             Modules::LogError(fmt::format("GetActInfo could not read the activity: {}", e.what()));
@@ -122,17 +131,12 @@ void DataManager::GetActInfoCallBack(const std::string& str) {
 void DataManager::RankList() {
     HOTFIX(RankList);
     if (Level() <= kActivityLevel) {
-        GameLinks::Toast("通过第10关后解锁，最高奖30元");
+        Toast("通过第10关后解锁，最高奖30元");
         return;
     }
-    int startIn = HeroInt("_limitStartTime");
+    int startIn = WorldHeroMgr::_limitStartTime;
     if (startIn > 0) {
-        ShowWorldHeroPanel([] {
-            GameLinks::ShowPanel(LinkedPanelType::WorldHeroPanel, true);
-            if (engine::Component* hero = GameLinks::ComponentOf(GameLinks::Get("PanelManager", "_worldHeroMgr")))
-                if (engine::Component* anim = GameLinks::FindOn(&hero->gameObject(), "Animator"))
-                    GameLinks::CallOn(anim, "SetInteger", {"InOrOut", 0});
-        });
+        ShowWorldHeroPanel(ShowRankingPanel);
     } else if (startIn == 0) {
         PostBothLists(*this);
     }
@@ -149,31 +153,21 @@ void DataManager::DealCountDown() {
 
 void DataManager::ShowWorldHeroPanel(std::function<void()> act) {
     HOTFIX(ShowWorldHeroPanel, act);
-    if (GameLinks::ObjectOf(GameLinks::Get("PanelManager", "_worldHeroPalObj"))) {
-        if (act) act();
-        return;
-    }
     engine::Ref<DataManager> self(this);
-    GameLinks::GetPanel(LinkedPosTrans::GameCanvas, "WorldHerosPanel", [self, act](engine::SceneObject* panel) {
-        if (!panel) return;
-        GameLinks::FitToBackground(*panel);
-        GameLinks::Set("PanelManager", "_worldHeroPalObj", Value(engine::Ref<engine::Object>(panel)));
-        engine::Component* hero = GameLinks::FindOn(panel, "WorldHeroMgr");
-        GameLinks::Set("PanelManager", "_worldHeroMgr", Value(engine::Ref<engine::Object>(hero)));
-        if (self) self->_worldHeroMgr = hero;
-        if (act) act();
-    });
+    PlaceOnce(
+        "WorldHerosPanel", &PanelManager::_worldHeroPalObj,
+        [self](engine::SceneObject& panel) {
+            auto* hero = panel.GetComponent<WorldHeroMgr>();
+            Panels()._worldHeroMgr = hero;
+            if (self) self->_worldHeroMgr = hero;
+        },
+        std::move(act));
 }
 
 void DataManager::GetActRank(const std::string& str) {
     HOTFIX(GetActRank, str);
     if (_openActPanel) {
-        ShowWorldHeroPanel([] {
-            GameLinks::ShowPanel(LinkedPanelType::WorldHeroPanel, true);
-            if (engine::Component* hero = GameLinks::ComponentOf(GameLinks::Get("PanelManager", "_worldHeroMgr")))
-                if (engine::Component* anim = GameLinks::FindOn(&hero->gameObject(), "Animator"))
-                    GameLinks::CallOn(anim, "SetInteger", {"InOrOut", 0});
-        });
+        ShowWorldHeroPanel(ShowRankingPanel);
     } else {
         _openActPanel = true;
     }
@@ -181,11 +175,11 @@ void DataManager::GetActRank(const std::string& str) {
     Modules::LogErrorFormat("GetActRank == {0}", str);
     Message m(str);
     if (m.status == 200 && m.HasData()) {
-        if (m.DataHas("user_self_rank") && _worldHeroMgr)
-            GameLinks::CallOn(_worldHeroMgr.Get(), "SetSelfRank", {m.Data("user_self_rank").dump()});
+        if (WorldHeroMgr* hero = Hero(_worldHeroMgr); hero && m.DataHas("user_self_rank"))
+            hero->SetSelfRank(m.Data("user_self_rank").dump());
         WorldHeroMgrReceiveData(m.Data("list").dump());
-    } else if (_worldHeroMgr) {
-        GameLinks::CallOn(_worldHeroMgr.Get(), "DealFriendTip", {kFirstList});
+    } else if (WorldHeroMgr* hero = Hero(_worldHeroMgr)) {
+        hero->DealFriendTip(kFirstList);
     }
 }
 
@@ -195,10 +189,9 @@ void DataManager::GetActRankSecond(const std::string& str) {
     ActRank reply = Util::FromJson<ActRank>(str);
     if (reply.status == 200) {
         std::vector<UserRank> list = reply.data ? reply.data->list : std::vector<UserRank>{};
-        if (_worldHeroMgr)
-            GameLinks::CallOn(_worldHeroMgr.Get(), "ReceiveData", {engine::reflect::ToValue(list), kSecondList});
-    } else if (reply.status == 0 && _worldHeroMgr) {
-        GameLinks::CallOn(_worldHeroMgr.Get(), "DealFriendTip", {kSecondList});
+        if (WorldHeroMgr* hero = Hero(_worldHeroMgr)) hero->ReceiveData(std::move(list), kSecondList);
+    } else if (WorldHeroMgr* hero = Hero(_worldHeroMgr); hero && reply.status == 0) {
+        hero->DealFriendTip(kSecondList);
     }
 }
 
@@ -207,8 +200,7 @@ void DataManager::WorldHeroMgrReceiveData(const std::string& dataStr) {
     Util::Json array = Util::GetJsonArray(dataStr);
     std::vector<UserRank> list;
     if (!array.is_null()) json_record::ReadValue(array, list, "list");
-    if (_worldHeroMgr)
-        GameLinks::CallOn(_worldHeroMgr.Get(), "ReceiveData", {engine::reflect::ToValue(list), kFirstList});
+    if (WorldHeroMgr* hero = Hero(_worldHeroMgr)) hero->ReceiveData(std::move(list), kFirstList);
 }
 
 void DataManager::GetActList(const std::string& str) {
@@ -229,9 +221,9 @@ engine::Routine DataManager::countDownAct(int start) {
     HOTFIX_ROUTINE(countDownAct, start)
     int n = start;
     while (true) {
-        engine::Component* text = CountDownText(_worldHeroMgr);
+        engine::Text* text = CountDownText(_worldHeroMgr);
         if (n <= 0) {
-            SetHero("_statusActivity", 0);
+            WorldHeroMgr::_statusActivity = 0;
             SetText(text, "活动已结束");
             DatePassHelper::saveNowToPref("ActEnd", DateFormat::ddMMyyyyhhmmss);
             co_return;
@@ -249,7 +241,7 @@ void DataManager::checkFreeDown() {
     _timeCorList.clear();
     if (DatePassHelper::getSecPassed("ActRank") == -1)
         DatePassHelper::saveNowToPref("ActRank", DateFormat::ddMMyyyyhhmmss);
-    if (auto id = engine::StartRoutine(this, countDown(HeroInt("_limitStartTime")))) _timeCorList.push_back(id);
+    if (auto id = engine::StartRoutine(this, countDown(WorldHeroMgr::_limitStartTime))) _timeCorList.push_back(id);
 }
 
 engine::Routine DataManager::countDown(int start) {
@@ -258,17 +250,17 @@ engine::Routine DataManager::countDown(int start) {
     int n = start;
     while (true) {
         if (n <= 0) {
-            SetHero("_limitStartTime", 0);
-            SetText(_timeTip.Get(), DatePassHelper::splitSecondToString(0));
+            WorldHeroMgr::_limitStartTime = 0;
+            SetText(_timeTip.As<engine::Text>().Get(), DatePassHelper::splitSecondToString(0));
             if (_timeTip) _timeTip->gameObject().SetActive(false);
-            if (_worldHeroMgr) GameLinks::CallOn(_worldHeroMgr.Get(), "TimeDeal", {0});
+            if (WorldHeroMgr* hero = Hero(_worldHeroMgr)) hero->TimeDeal(0);
             DealCountDown();
             DatePassHelper::saveNowToPref("ActRank", DateFormat::ddMMyyyyhhmmss);
             co_return;
         }
-        SetHero("_limitStartTime", n);
-        if (_worldHeroMgr) GameLinks::CallOn(_worldHeroMgr.Get(), "TimeDeal", {n});
-        SetText(_timeTip.Get(), DatePassHelper::splitSecondToString(n));
+        WorldHeroMgr::_limitStartTime = n;
+        if (WorldHeroMgr* hero = Hero(_worldHeroMgr)) hero->TimeDeal(n);
+        SetText(_timeTip.As<engine::Text>().Get(), DatePassHelper::splitSecondToString(n));
         --n;
         auto wait = engine::WaitSeconds(kCountDownStepSeconds);
         co_await wait;
@@ -291,8 +283,9 @@ void DataManager::GetRewardCallBack(const std::string& str) {
     auto levelComplete = [self] {
         if (!self) return;
         self->SetItemRandm(0);
-        GameLinks::Call("PopManager", "SetAtListScore", {0});
-        ObjectRef levComp = self->gm ? GameLinks::ObjectOf(GameLinks::GetOn(self->gm.Get(), "LevComp")) : nullptr;
+        Bar().SetAtListScore(0);
+        Fruit::GameManager* screen = self->gm.As<Fruit::GameManager>().Get();
+        ObjectRef levComp = screen ? screen->LevComp : nullptr;
         self->LoadLevelCompPanel(levComp, [self] {
             if (self) self->ShowLeveComp();
         });
@@ -307,7 +300,7 @@ void DataManager::GetRewardCallBack(const std::string& str) {
         }
         rankMsg = Util::GetString(m.Data("rank_msg"));
         if (rankMsg.empty()) {
-            SetHero("_statusActivity", 0);
+            WorldHeroMgr::_statusActivity = 0;
             levelComplete();
             return;
         }
@@ -325,21 +318,21 @@ void DataManager::GetRewardCallBack(const std::string& str) {
         show();
         return;
     }
-    GameLinks::GetPanel(LinkedPosTrans::GameCanvas, "AtListPanel", [self, show](engine::SceneObject* panel) {
-        if (!panel || !self) return;
-        GameLinks::FitToBackground(*panel);
-        GameLinks::Set("PanelManager", "_atListPalObj", Value(engine::Ref<engine::Object>(panel)));
-        self->_atListPanel = GameLinks::FindOn(panel, "AtListPanel");
+    PlaceOnGameCanvas("AtListPanel", [self, show](engine::SceneObject& panel) {
+        if (!self) return;
+        Panels()._atListPalObj = &panel;
+        self->_atListPanel = panel.GetComponent<AtListPanel>();
         show();
     });
 }
 
 void DataManager::ShowAtListPanel(int score, const std::string& userRankInfo, const std::string& timeInfo) {
     HOTFIX(ShowAtListPanel, score, userRankInfo, timeInfo);
-    GameLinks::ShowPanel(LinkedPanelType::AtListPanel, true);
-    if (!_atListPanel) return;
-    PopIn(&_atListPanel->gameObject(), kAtListPopInSeconds, false);
-    GameLinks::CallOn(_atListPanel.Get(), "SetScore", {score, userRankInfo, timeInfo});
+    Panels().Show(PanelManager::PanelType::AtListPanel, true);
+    AtListPanel* panel = _atListPanel.As<AtListPanel>().Get();
+    if (!panel) return;
+    PopIn(&panel->gameObject(), kAtListPopInSeconds, false);
+    panel->SetScore(score, userRankInfo, timeInfo);
 }
 
 void DataManager::UpdateAtListScore(int score) {
@@ -361,20 +354,19 @@ void DataManager::LoadLevelCompPanel(ObjectRef levelCompObj, std::function<void(
         return;
     }
     engine::Ref<DataManager> self(this);
-    GameLinks::GetPanel(LinkedPosTrans::GameCanvas, "LevelComp", [self, act](engine::SceneObject* panel) {
-        if (!panel) return;
-        GameLinks::FitToBackground(*panel);
-        Value v{engine::Ref<engine::Object>(panel)};
-        GameLinks::Set("PanelManager", "_levelCompObj", v);
-        if (self && self->gm) GameLinks::SetOn(self->gm.Get(), "LevComp", v);
+    PlaceOnGameCanvas("LevelComp", [self, act](engine::SceneObject& panel) {
+        Panels()._levelCompObj = &panel;
+        if (Fruit::GameManager* screen = self ? self->gm.As<Fruit::GameManager>().Get() : nullptr)
+            screen->LevComp = &panel;
         if (act) act();
     });
 }
 
 void DataManager::ShowLeveComp() {
     HOTFIX(ShowLeveComp);
-    engine::SceneObject* levComp = gm ? GameLinks::ObjectOf(GameLinks::GetOn(gm.Get(), "LevComp")) : nullptr;
-    if (!levComp) levComp = GameLinks::ObjectOf(GameLinks::Get("PanelManager", "_levelCompObj"));
+    Fruit::GameManager* screen = gm.As<Fruit::GameManager>().Get();
+    ObjectRef levComp = screen ? screen->LevComp : nullptr;
+    if (!levComp && PanelManager::Instance) levComp = Panels()._levelCompObj;
     if (!levComp) return;
     levComp->SetActive(true);
     PopIn(levComp, kPopInSeconds, true);

@@ -4,46 +4,39 @@
 
 #include "engine/storage/BuildSettings.h"
 #include "game/core/UtilRecords.h"
+#include "game/gameplay/WeaponManager.h"
 #include "game/rewards/MyWallet.h"
+#include "game/rewards/PopManager.h"
+#include "game/rewards/Subscribe.h"
+#include "game/rewards/TaskMg.h"
+#include "game/ui/PanelManager.h"
 #include "game/webservices/DataManager.h"
 #include "game/webservices/DataManagerSteps.h"
-#include "game/webservices/GameLinks.h"
 #include "game/webservices/GetJavaManager.h"
 #include "game/webservices/HostRecords.h"
 #include "game/webservices/Message.h"
 
 using namespace data_steps;
-using engine::reflect::Value;
 
 namespace {
 constexpr float kPopInSeconds = 0.3f;
 constexpr float kShopPopInSeconds = 0.25f;
 constexpr int kWithdrawalRule = 5;
 
-// Places a panel once (its object kept in PanelManager's field), then runs the continuation.
-void PlaceOnce(const char* name, const char* panelField, std::function<void(engine::SceneObject&)> keep,
-               std::function<void()> act) {
-    if (GameLinks::ObjectOf(GameLinks::Get("PanelManager", panelField))) {
-        if (act) act();
-        return;
-    }
-    GameLinks::GetPanel(LinkedPosTrans::GameCanvas, name, [panelField, keep, act](engine::SceneObject* panel) {
-        if (!panel) return;
-        GameLinks::FitToBackground(*panel);
-        GameLinks::Set("PanelManager", panelField, Value(engine::Ref<engine::Object>(panel)));
-        if (keep) keep(*panel);
-        if (act) act();
-    });
-}
 MyWallet* WalletPanel() {
-    engine::SceneObject* panel = GameLinks::ObjectOf(GameLinks::Get("PanelManager", "_myWalletObj"));
+    engine::SceneObject* panel = Panels()._myWalletObj.Get();
     return panel ? panel->GetComponentInChildren<MyWallet>(true) : nullptr;
 }
 
-// The red packet that the task panel chose for withdrawal or linking (read through its call, which a
-// hot-fix may patch).
-int TaskSelectedId(engine::Component* taskMgr) {
-    return taskMgr ? engine::reflect::FromValue<int>(GameLinks::CallOn(taskMgr, "SelectedHBId")) : 0;
+// The task panel's controller, none until its panel is placed.
+TaskMg* Tasks(const engine::Ref<engine::Component>& taskMgr) {
+    return taskMgr.As<TaskMg>().Get();
+}
+
+// The red packet that the task panel chose for withdrawal or linking.
+int TaskSelectedId(const engine::Ref<engine::Component>& taskMgr) {
+    TaskMg* tasks = Tasks(taskMgr);
+    return tasks ? tasks->SelectedHBId() : 0;
 }
 
 // The placed wallet lists the tier `id`.
@@ -62,7 +55,7 @@ void DataManager::Despoit() {
     Modules::LogErrorFormat("点击数据时间 == {0}", NowText());
     if (InTutorial()) {
         engine::Settings::SetInt("Guide", 1);
-        GameLinks::ShowPanel(LinkedPanelType::GuidePanel, false);
+        Panels().Show(PanelManager::PanelType::GuidePanel, false);
     }
 }
 
@@ -74,14 +67,14 @@ void DataManager::MyHbCallBack(const std::string& str) {
     Modules::LogFormat("userHb.msg == {0}", m.msg);
     Modules::LogFormat("userHb.status == {0}", m.status);
     if (m.status != 200) {
-        GameLinks::Toast("获取红包数据失败");
+        Toast("获取红包数据失败");
         return;
     }
     engine::Ref<DataManager> self(this);
     std::string dataStr = m.dataStr;
     // The panel may be placed in a later frame, outside the reply's handler: a list that cannot be
     // read ends here with a line in the log, as it would inside the handler.
-    LoadTaskPanelObj(GameLinks::ObjectOf(GameLinks::Get("PanelManager", "_taskPalObj")), [self, dataStr] {
+    LoadTaskPanelObj(Panels()._taskPalObj, [self, dataStr] {
         if (!self) return;
         try {
             self->ShowTaskPanel(dataStr);
@@ -99,9 +92,9 @@ void DataManager::LoadTaskPanelObj(ObjectRef taskPanelObj, std::function<void()>
     }
     engine::Ref<DataManager> self(this);
     PlaceOnce(
-        "TaskPanel", "_taskPalObj",
+        "TaskPanel", &PanelManager::_taskPalObj,
         [self](engine::SceneObject& panel) {
-            if (self) self->_taskMgr = GameLinks::FindOn(&panel, "TaskMg");
+            if (self) self->_taskMgr = panel.GetComponent<TaskMg>();
         },
         std::move(act));
 }
@@ -112,12 +105,12 @@ void DataManager::LoadWalletObj(ObjectRef walletObj, std::function<void()> act) 
         if (act) act();
         return;
     }
-    PlaceOnce("MyWallet", "_myWalletObj", nullptr, std::move(act));
+    PlaceOnce("MyWallet", &PanelManager::_myWalletObj, nullptr, std::move(act));
 }
 
 void DataManager::ShowTaskPanel(const std::string& dataStr) {
     HOTFIX(ShowTaskPanel, dataStr);
-    GameLinks::ShowPanel(LinkedPanelType::TaskPanel, true);
+    Panels().Show(PanelManager::PanelType::TaskPanel, true);
     Modules::LogErrorFormat("_taskMgr == {0}", static_cast<bool>(_taskMgr));
     if (_taskMgr) PopIn(&_taskMgr->gameObject(), kPopInSeconds, true);
     TaskMgrDealData(dataStr);
@@ -125,7 +118,7 @@ void DataManager::ShowTaskPanel(const std::string& dataStr) {
 
 void DataManager::TaskMgrDealData(const std::string& dataStr) {
     HOTFIX(TaskMgrDealData, dataStr);
-    if (_taskMgr) GameLinks::CallOn(_taskMgr.Get(), "SetData", {dataStr});
+    if (TaskMg* tasks = Tasks(_taskMgr)) tasks->SetData(dataStr);
 }
 
 void DataManager::MyHbRefresh() {
@@ -137,24 +130,24 @@ void DataManager::MyHbRefreshCallBack(const std::string& str) {
     HOTFIX(MyHbRefreshCallBack, str);
     Message m(str);
     if (m.status != 200) {
-        GameLinks::Toast("获取红包数据失败");
+        Toast("获取红包数据失败");
         return;
     }
     if (m.DataHas("total_ticket")) {
         int ticket = Util::GetInt(m.Data("total_ticket"));
         SetFruitTotalMoney(ticket);
-        GameLinks::Call("PopManager", "SetSlider", {Value(static_cast<double>(ticket))});
+        Bar().SetSlider(static_cast<float>(ticket));
     }
-    if (MyWallet* c = WalletPanel()) GameLinks::CallOn(c, "SetData", {m.dataStr});
+    if (MyWallet* c = WalletPanel()) c->SetData(m.dataStr);
 }
 
 void DataManager::ShowWalletPanel(const std::string& dataStr) {
     HOTFIX(ShowWalletPanel, dataStr);
-    GameLinks::ShowPanel(LinkedPanelType::MyWallet, true);
+    Panels().Show(PanelManager::PanelType::MyWallet, true);
     MyWallet* c = WalletPanel();
     if (!c) return;
     PopIn(&c->gameObject(), kPopInSeconds, true);
-    GameLinks::CallOn(c, "SetData", {dataStr});
+    c->SetData(dataStr);
 }
 
 void DataManager::WXBind(const std::string& result) {
@@ -184,11 +177,11 @@ void DataManager::WxBindCallBack(const std::string& str) {
                 _bindFromWallet = false;
                 if (MyWallet* wallet = WalletPanel()) Tradeout(wallet->selected_hb_id);
             } else if (_taskMgr) {
-                Tradeout(TaskSelectedId(_taskMgr.Get()));
+                Tradeout(TaskSelectedId(_taskMgr));
             }
             break;
         case WithdrawalType::SubscribeWithdrawal:
-            if (_subscribe) GameLinks::CallOn(_subscribe.Get(), "SubscribeTradeout");
+            if (auto* subscribe = _subscribe.As<Subscribe>().Get()) subscribe->SubscribeTradeout();
             break;
         case WithdrawalType::SignInWithdrawal:
             SignTradeout();
@@ -213,18 +206,18 @@ void DataManager::TradeoutCallBack(const std::string& str) {
     std::string status = TextOf(root, "status");
     if (status == "200") {
         Modules::Log("提现成功");
-        GameLinks::Toast("提现成功");
+        Toast("提现成功");
         _intersAd_type = "withDrawal";
-        GameLinks::Call("PanelManager", "DealInsertAd",
-                        {kWithdrawalRule, "WithDrawalCloseCount", engine::BuildSettings::Get("ad-withdrawal")});
+        Panels().DealInsertAd(kWithdrawalRule, PanelManager::WithDrawalCloseCountCon,
+                              PanelManager::WithDrawalscenario());
         const Util::Json& trade = Util::Member(Util::Member(root, "data"), "trade_info");
         int amount = Util::GetInt(Util::Member(trade, "draw_amount"));
         int tradeId = Util::GetInt(Util::Member(trade, "task_id"));
         // A wallet tier's withdrawal leaves the task list and its total alone; the wallet shows the
         // server's new figures instead.
-        if (_taskMgr && TaskSelectedId(_taskMgr.Get()) == tradeId) {
-            GameLinks::CallOn(_taskMgr.Get(), "TXSuccess");
-            GameLinks::CallOn(_taskMgr.Get(), "DealMoney", {amount});
+        if (TaskMg* tasks = Tasks(_taskMgr); tasks && TaskSelectedId(_taskMgr) == tradeId) {
+            tasks->TXSuccess();
+            tasks->DealMoney(amount);
         }
         if (WalletHasTier(tradeId)) MyHbRefresh();
         GetJavaManager::GetInstance().MobEvenetObj("getcashNum", std::to_string(amount));
@@ -232,7 +225,7 @@ void DataManager::TradeoutCallBack(const std::string& str) {
         DealActiveHb();
     } else if (status == "0") {
         Modules::Log("提现失败");
-        GameLinks::Toast("提现失败");
+        Toast("提现失败");
         GetJavaManager::GetInstance().MobEvent("getcashFail");
     }
 }
@@ -252,7 +245,7 @@ void DataManager::UpdateHbTaskByPersentCallBack(const std::string& str) {
     const Util::Json& data = Util::Member(root, "data");
     if (TextOf(data, "result_status") != "1") return;
     float progress = Util::GetFloat(Util::Member(Util::Member(data, "hb_info"), "task_progress"));
-    GameLinks::Call("PopManager", "SetSlider", {Value(static_cast<double>(progress))});
+    Bar().SetSlider(progress);
 }
 
 void DataManager::UpdateHbTaskAuto() {
@@ -268,7 +261,7 @@ void DataManager::UpdateHbTaskAutoCallBack(const std::string& str) {
     const Util::Json& data = Util::Member(root, "data");
     if (Util::GetInt(Util::Member(data, "result_status")) != 1) return;
     float progress = Util::GetFloat(Util::Member(Util::Member(data, "hb_info"), "task_progress"));
-    GameLinks::Call("PopManager", "AdTween", {Value(static_cast<double>(progress))});
+    Bar().AdTween(progress);
 }
 
 void DataManager::UpdateHbTicket(const std::string& reward_ticket) {
@@ -283,12 +276,12 @@ void DataManager::UpdateHbTicketCallBack(const std::string& str) {
     Modules::LogErrorFormat("UpdateHbTicketCallBack == {0}", str);
     Util::Json root = Util::GetJsonObject(str);
     if (TextOf(root, "status") != "200") {
-        GameLinks::Toast("更新红包券失败");
+        Toast("更新红包券失败");
         return;
     }
     const Util::Json& ticket = Util::Member(Util::Member(root, "data"), "hongbao_ticket");
     SetFruitTotalMoney(Util::GetInt(ticket));
-    GameLinks::Call("PopManager", "AdTween", {Value(static_cast<double>(Util::GetFloat(ticket)))});
+    Bar().AdTween(Util::GetFloat(ticket));
 }
 
 void DataManager::UpdateHbTicketAdCallBack(const std::string& str) {
@@ -299,9 +292,9 @@ void DataManager::UpdateHbTicketAdCallBack(const std::string& str) {
     const Util::Json& data = Util::Member(root, "data");
     const Util::Json& ticket = Util::Member(data, "hongbao_ticket");
     SetFruitTotalMoney(Util::GetInt(ticket));
-    GameLinks::Call("PopManager", "AdTween", {Value(static_cast<double>(Util::GetFloat(ticket)))});
+    Bar().AdTween(Util::GetFloat(ticket));
     if (_hbAutoType == HbAutoType::BubbleReward) {
-        GameLinks::Call("PopManager", "SpawnBubbleRewardScrore", {Util::GetInt(Util::Member(data, "reward_ticket"))});
+        Bar().SpawnBubbleRewardScrore(Util::GetInt(Util::Member(data, "reward_ticket")));
         _hbAutoType = HbAutoType::None;
     }
 }
@@ -328,8 +321,11 @@ void DataManager::DealTxObj() {
 void DataManager::ShowWeaponShop() {
     HOTFIX(ShowWeaponShop);
     GetJavaManager::GetInstance().MobEvent("click_weaponBtn");
-    GameLinks::ShowPanel(LinkedPanelType::KnifeShopPanel, true);
-    if (engine::Component* shop = GameLinks::Find("WeaponManager")) PopIn(&shop->gameObject(), kShopPopInSeconds, true);
+    // Without the start-up's panel manager there is no shop to show.
+    if (!PanelManager::Instance) return;
+    Panels().Show(PanelManager::PanelType::KnifeShopPanel, true);
+    // The shop's manager wakes when its panel is first shown, just above.
+    if (WeaponManager::Instance) PopIn(&WeaponManager::Instance->gameObject(), kShopPopInSeconds, true);
 }
 
 void DataManager::UpdateHbTask(const std::string& str) {

@@ -2,15 +2,21 @@
 // objects and the manager's own user-init kinds.
 #include <fmt/format.h>
 
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Text.h"
+#include "game/core/GameApplication.h"
 #include "game/core/UtilRecords.h"
+#include "game/gameplay/GameManager.h"
+#include "game/gameplay/KnifeManager.h"
+#include "game/gameplay/KnifeScript.h"
+#include "game/gameplay/MixerScript.h"
+#include "game/ui/PanelManager.h"
 #include "game/webservices/DataManager.h"
 #include "game/webservices/DataManagerSteps.h"
-#include "game/webservices/GameLinks.h"
 #include "game/webservices/LoginRecords.h"
 #include "game/webservices/Message.h"
 
 using namespace data_steps;
-using engine::reflect::Value;
 
 namespace {
 constexpr int kActivityLevel = 10;
@@ -20,26 +26,41 @@ constexpr int kTrialUsesMax = 9;
 constexpr int kSbButtonIndex = 2;
 constexpr int kShareButtonIndex = 6;
 
-engine::SceneObject* GameObjectField(const engine::Ref<engine::Component>& gm, const char* field) {
-    return gm ? GameLinks::ObjectOf(GameLinks::GetOn(gm.Get(), field)) : nullptr;
+Fruit::GameManager* Screen(const engine::Ref<engine::Component>& gm) {
+    return gm.As<Fruit::GameManager>().Get();
+}
+
+// The knife manager's object. While the play screen is still hidden its manager has not woken, and
+// the placed panel is handed back by the loader.
+engine::SceneObject* KnifeManagerObject() {
+    if (KnifeManager::Instance) return &KnifeManager::Instance->gameObject();
+    engine::SceneObject* knives = nullptr;
+    GameApplication::Instance->GetPanel(PosTrans::None, "KnifeManager",
+                                        [&knives](engine::Ref<engine::SceneObject> panel) { knives = panel.Get(); });
+    if (!knives) throw engine::NullRef("the knife manager is not placed");
+    return knives;
+}
+
+void ShowPlaced(engine::Ref<engine::SceneObject> panel) {
+    if (!panel) return;
+    panel->transform().SetLocalScale({1, 1, 1});
+    panel->SetActive(true);
 }
 }  // namespace
 
 void DataManager::GetObj() {
     HOTFIX(GetObj);
-    if (engine::Component* found = GameLinks::ComponentOf(GameLinks::Get("PanelManager", "_gameManagerObj"))) {
-        gm = found;
-    } else if (engine::SceneObject* obj = GameLinks::ObjectOf(GameLinks::Get("PanelManager", "_gameManagerObj"))) {
-        if (engine::Component* c = GameLinks::FindOn(obj, "GameManager")) gm = c;
-    }
-    engine::Ref<engine::SceneObject> group = GameObjectField(gm, "_btnGroupObj");
+    PanelManager* panels = PanelManager::Instance.Get();
+    if (engine::SceneObject* obj = panels ? panels->_gameManagerObj.Get() : nullptr)
+        if (auto* c = obj->GetComponent<Fruit::GameManager>()) gm = c;
+    Fruit::GameManager* screen = Screen(gm);
+    ObjectRef group = screen ? screen->_btnGroupObj : nullptr;
     if (!group) return;
     if (engine::SceneObject* c = Child(group, kShareButtonIndex)) _btnOpenSharePanelObj = c;
     if (engine::SceneObject* c = Child(group, kSbButtonIndex)) _btnSBObj = c;
-    txBgObj = GameObjectField(gm, "_txBgObj");
-    if (engine::SceneObject* tip = Child(Child(group, kSbButtonIndex), 2)) _timeTip = GameLinks::FindOn(tip, "Text");
-    if (engine::Transform* hint = gm->gameObject().transform().Find("Canvas/TapToPlaySB"))
-        _startAniObj = &hint->gameObject();
+    txBgObj = screen->_txBgObj;
+    if (engine::SceneObject* tip = Child(Child(group, kSbButtonIndex), 2)) _timeTip = tip->GetComponent<engine::Text>();
+    if (engine::Transform* hint = screen->transform().Find("Canvas/TapToPlaySB")) _startAniObj = &hint->gameObject();
     if (engine::Transform* share = group->transform().Find("ButOpenSharePanel"))
         share->gameObject().SetActive(isShowButShare);
 }
@@ -54,7 +75,7 @@ void DataManager::DealServerData(const std::string& dataStr) {
 
 void DataManager::GetUserInfo(const std::string& str) {
     HOTFIX(GetUserInfo, str);
-    if (engine::Component* c = GameLinks::ComponentOf(GameLinks::Get("PanelManager", "gm"))) gm = c;
+    if (Fruit::GameManager* screen = Gm()) gm = screen;
     Modules::LogErrorFormat("DataManagerGetUserInfo == {0}", str);
     Message m(str);
     if (m.status != 200) {
@@ -66,28 +87,25 @@ void DataManager::GetUserInfo(const std::string& str) {
         return;
     }
     if (m.DataHas("is_New_day") && Util::GetInt(m.Data("is_New_day")) == 1) DealAcrossTheDay();
-    if (m.DataHas("user_score") && gm) {
-        GameLinks::SetOn(gm.Get(), "ScoreCount", Value(Util::GetInt(m.Data("user_score"))));
-        GameLinks::CallOn(gm.Get(), "ScoreSet");
+    engine::Ref<Fruit::GameManager> screen = gm.As<Fruit::GameManager>();
+    if (m.DataHas("user_score")) {
+        screen->ScoreCount = Util::GetInt(m.Data("user_score"));
+        screen->ScoreSet();
     }
     if (m.DataHas("user_level")) {
         int serverLevel = Util::GetInt(m.Data("user_level"));
         if (serverLevel > 0) engine::Settings::SetInt("Guide", 1);
         engine::Settings::SetInt("LevCount", serverLevel + 1);
         Modules::LogErrorFormat("ServerLevel == {0}", serverLevel + 1);
-        if (gm)
-            if (engine::Component* text = GameLinks::ComponentOf(GameLinks::GetOn(gm.Get(), "LevelText")))
-                GameLinks::SetOn(text, "text", Value(std::to_string(serverLevel + 1)));
-        engine::Ref<engine::SceneObject> buttons = GameObjectField(gm, "_btnGroupObj");
+        if (screen->LevelText) screen->LevelText->text = std::to_string(serverLevel + 1);
+        ObjectRef buttons = screen->_btnGroupObj;
         if (InTutorial()) {
-            if (engine::SceneObject* knives = engine::Scene::Current().FindByPath("KnifeManager")) {
-                for (auto* child : knives->transform().Children()) {
-                    child->gameObject().SetName("Knife");
-                    if (engine::Component* knife = GameLinks::FindOn(&child->gameObject(), "KnifeScript")) {
-                        knife->gameObject().SetActive(true);
-                        GameLinks::SetOn(knife, "Playable", Value(1));
-                        GameLinks::SetOn(knife, "cantPlay", Value(false));
-                    }
+            for (auto* child : KnifeManagerObject()->transform().Children()) {
+                child->gameObject().SetName("Knife");
+                if (auto* knife = child->gameObject().GetComponent<KnifeScript>()) {
+                    knife->gameObject().SetActive(true);
+                    knife->Playable = 1;
+                    knife->cantPlay = false;
                 }
             }
             SetActive(buttons, false);
@@ -97,7 +115,7 @@ void DataManager::GetUserInfo(const std::string& str) {
     }
     if (InTutorial()) {
         Modules::isThreeKnife = true;
-        GameLinks::Call("MixerScript", "InsFruitCon");
+        Panels().mixerScript.As<MixerScript>()->InsFruitCon();
     }
     if (m.DataHas("uid")) Modules::_userId = Util::GetInt(m.Data("uid"));
     if (m.DataHas("wx_bang")) Modules::wx_bang = Util::GetInt(m.Data("wx_bang"));
@@ -155,37 +173,30 @@ void DataManager::DealAllWeapon() {
         }
         if (engine::Settings::GetInt("KnifeSel", 0) != number) continue;
         engine::Settings::SetInt("KnifeSel", 0);
-        if (engine::SceneObject* knives = engine::Scene::Current().FindByPath("KnifeManager"))
-            for (auto* k : knives->transform().Children())
-                if (engine::Component* knife = GameLinks::FindOn(&k->gameObject(), "KnifeScript"))
-                    GameLinks::CallOn(knife, "KnifeSpriteChange");
+        for (auto* k : KnifeManagerObject()->transform().Children())
+            if (auto* knife = k->gameObject().GetComponent<KnifeScript>()) knife->KnifeSpriteChange();
     }
 }
 
 void DataManager::ShowObj() {
     HOTFIX(ShowObj);
-    if (engine::SceneObject* bg = GameLinks::ObjectOf(GameLinks::Get("GameApplication", "bg"))) bg->SetActive(false);
-    if (engine::SceneObject* loading = GameLinks::ObjectOf(GameLinks::Get("PanelManager", "_loadingObj")))
-        loading->SetActive(false);
-    if (engine::SceneObject* back = GameLinks::ObjectOf(GameLinks::Get("PanelManager", "_backgroundObj")))
-        back->SetActive(true);
-    auto show = [](engine::SceneObject* panel) {
-        if (!panel) return;
-        panel->transform().SetLocalScale({1, 1, 1});
-        panel->SetActive(true);
-    };
-    GameLinks::GetPanel(LinkedPosTrans::MainCamera, "GameManager", show);
-    GameLinks::GetPanel(LinkedPosTrans::None, "Mixer", show);
-    GameLinks::GetPanel(LinkedPosTrans::None, "KnifeManager", show);
-    GameLinks::GetPanel(LinkedPosTrans::GameManagerTrans, "Vignette", [](engine::SceneObject* vignette) {
+    GameApplication& app = *GameApplication::Instance;
+    if (app.bg) app.bg->gameObject().SetActive(false);
+    PanelManager& panels = Panels();
+    SetActive(panels._loadingObj, false);
+    SetActive(panels._backgroundObj, true);
+    app.GetPanel(PosTrans::MainCamera, "GameManager", ShowPlaced);
+    app.GetPanel(PosTrans::None, "Mixer", ShowPlaced);
+    app.GetPanel(PosTrans::None, "KnifeManager", ShowPlaced);
+    engine::Ref<GameApplication> self(&app);
+    app.GetPanel(PosTrans::GameManagerTrans, "Vignette", [self](ObjectRef vignette) {
         if (!vignette) return;
         vignette->transform().SetLocalPosition({0, 0, 10});
         vignette->transform().SetLocalEulerAngles({0, 0, 90});
         vignette->transform().SetLocalScale({1, 1, 1});
-        GameLinks::Set("PanelManager", "_vignetteObj", Value(engine::Ref<engine::Object>(vignette)));
+        Panels()._vignetteObj = vignette;
         if (engine::SceneObject* first = Child(vignette, 0))
-            if (engine::Component* canvas = GameLinks::FindOn(first, "Canvas"))
-                GameLinks::SetOn(canvas, "worldCamera", GameLinks::Get("GameApplication", "mCamera"));
+            if (auto* canvas = first->GetComponent<engine::Canvas>()) canvas->worldCamera = self->mCamera;
     });
 }
 
@@ -203,13 +214,13 @@ void DataManager::Init(const std::string& str) {
     engine::Settings::SetString("UserInit", str);
     if (!reply.data) return;
     // A reply without a usable login token must not replace the stored one, which the next start
-    // logs in with.
+    // logs in with; the chain goes on all the same.
     const std::string& token = reply.data->user_token;
-    if (!UsableLoginToken(token)) {
+    if (UsableLoginToken(token)) {
+        engine::Settings::SetString("token", token);
+    } else {
         Modules::LogError("userInit: the reply carries no usable login token");
-        return;
     }
-    engine::Settings::SetString("token", token);
     Modules::_userId = reply.data->uid;
     HttpPost(WebType::LoadConfigure, nullptr, "");
 }

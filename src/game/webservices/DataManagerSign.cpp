@@ -5,15 +5,18 @@
 #include "engine/time/Timers.h"
 #include "engine/time/Tweens.h"
 #include "game/core/UtilRecords.h"
+#include "game/gameplay/GameManager.h"
+#include "game/rewards/DaysMgr.h"
+#include "game/rewards/SharePanel.h"
+#include "game/rewards/Subscribe.h"
+#include "game/ui/PanelManager.h"
 #include "game/webservices/DataManager.h"
 #include "game/webservices/DataManagerSteps.h"
-#include "game/webservices/GameLinks.h"
 #include "game/webservices/GetJavaManager.h"
 #include "game/webservices/Message.h"
 #include "game/webservices/SignRecords.h"
 
 using namespace data_steps;
-using engine::reflect::Value;
 
 namespace {
 constexpr float kPopInSeconds = 0.3f;
@@ -23,28 +26,25 @@ constexpr int kActivityLevel = 10;
 constexpr float kShareRefreshSeconds = 60;
 constexpr float kShareClickLockSeconds = 3;
 
-engine::Ref<engine::SceneObject> GmObject(const engine::Ref<engine::Component>& gm, const char* field) {
-    return gm ? GameLinks::ObjectOf(GameLinks::GetOn(gm.Get(), field)) : nullptr;
+using ObjectRef = engine::Ref<engine::SceneObject>;
+
+// A home-screen object of the play-screen controller; none while there is no controller yet.
+ObjectRef GmObject(const engine::Ref<engine::Component>& gm, ObjectRef Fruit::GameManager::*field) {
+    Fruit::GameManager* screen = gm.As<Fruit::GameManager>().Get();
+    return screen ? screen->*field : nullptr;
 }
 
-engine::Component* PanelManagerComponent(const char* field) {
-    return GameLinks::ComponentOf(GameLinks::Get("PanelManager", field));
+DaysMgr* Days(const engine::Ref<engine::Component>& days) {
+    return days.As<DaysMgr>().Get();
 }
 
-// Places a panel once on the game canvas, keeps it in PanelManager, then runs the continuation.
-void PlaceOnce(const char* name, const char* panelField, std::function<void(engine::SceneObject&)> keep,
-               std::function<void()> act) {
-    if (GameLinks::ObjectOf(GameLinks::Get("PanelManager", panelField))) {
-        if (act) act();
-        return;
-    }
-    GameLinks::GetPanel(LinkedPosTrans::GameCanvas, name, [panelField, keep, act](engine::SceneObject* panel) {
-        if (!panel) return;
-        GameLinks::FitToBackground(*panel);
-        GameLinks::Set("PanelManager", panelField, Value(engine::Ref<engine::Object>(panel)));
-        if (keep) keep(*panel);
-        if (act) act();
-    });
+Subscribe* Reservation(const engine::Ref<engine::Component>& subscribe) {
+    return subscribe.As<Subscribe>().Get();
+}
+
+// The share panel's controller, none until the panel is placed.
+SharePanel* Share() {
+    return Panels()._sharePanel.As<SharePanel>().Get();
 }
 }  // namespace
 
@@ -53,7 +53,7 @@ void PlaceOnce(const char* name, const char* panelField, std::function<void(engi
 void DataManager::OpenSignInPanel() {
     HOTFIX(OpenSignInPanel);
     if (Level() < kSignInLevel) {
-        GameLinks::Toast("通过第5关后解锁，可提现30元");
+        Toast("通过第5关后解锁，可提现30元");
         return;
     }
     GetSignConf();
@@ -73,8 +73,8 @@ void DataManager::SubscribeOpenSignInPanel() {
 void DataManager::OpenSignInPanelWithOutData() {
     HOTFIX(OpenSignInPanelWithOutData);
     engine::Settings::SetInt("SignInPanelIsOpen", 1);
-    if (engine::SceneObject* panel = GameLinks::ObjectOf(GameLinks::Get("PanelManager", "_signInPalObj")))
-        if (engine::Component* days = GameLinks::FindOn(panel, "DaysMgr")) _daysMgr = days;
+    if (engine::SceneObject* panel = Panels()._signInPalObj.Get())
+        if (auto* days = panel->GetComponent<DaysMgr>()) _daysMgr = days;
     ShowSignPanel();
 }
 
@@ -83,7 +83,7 @@ void DataManager::ShowSignPanel() {
     engine::Ref<DataManager> self(this);
     GetSignPanelData([self] {
         if (!self) return;
-        GameLinks::ShowPanel(LinkedPanelType::SignInPanel, true);
+        Panels().Show(PanelManager::PanelType::SignInPanel, true);
         if (self->_daysMgr) self->PopIn(&self->_daysMgr->gameObject(), kPopInSeconds, true);
     });
 }
@@ -92,10 +92,10 @@ void DataManager::GetSignPanelData(std::function<void()> act) {
     HOTFIX(GetSignPanelData, act);
     engine::Ref<DataManager> self(this);
     PlaceOnce(
-        "SignInPanel", "_signInPalObj",
+        "SignInPanel", &PanelManager::_signInPalObj,
         [self](engine::SceneObject& panel) {
-            engine::Component* days = GameLinks::FindOn(&panel, "DaysMgr");
-            GameLinks::Set("PanelManager", "_daysMgr", Value(engine::Ref<engine::Object>(days)));
+            auto* days = panel.GetComponent<DaysMgr>();
+            Panels()._daysMgr = days;
             if (self) self->_daysMgr = days;
         },
         std::move(act));
@@ -107,11 +107,11 @@ void DataManager::GetSignConfCallBack(const std::string& str) {
     Modules::LogErrorFormat("GetSignConfCallBack == {0}", str);
     Message m(str);
     if (m.status != 200) return;
-    if (_daysMgr) GameLinks::CallOn(_daysMgr.Get(), "SetData", {str});
+    if (DaysMgr* days = Days(_daysMgr)) days->SetData(str);
     if (!m.DataHas("user_sign_info")) return;
     const Util::Json& info = m.Data("user_sign_info");
     int signStatus = Util::GetInt(Util::Member(info, "user_sign_status"));
-    auto signButton = GmObject(gm, "_btnSignInObj");
+    auto signButton = GmObject(gm, &Fruit::GameManager::_btnSignInObj);
     auto panelOpenedToday = [] { return engine::Settings::GetInt("SignInPanelIsOpen", 0) == 1; };
     if (signStatus == 0 && engine::Settings::GetInt("SignInComing", 0) == 1 && level >= kSignInLevel &&
         !panelOpenedToday()) {
@@ -143,9 +143,9 @@ void DataManager::SignAddCallBack(const std::string& str) {
     HOTFIX(SignAddCallBack, str);
     Modules::LogErrorFormat("SignAddCallBack == {0}", str);
     ::SignAdd reply = Util::FromJson<::SignAdd>(str);
-    if (reply.status != 200 || !_daysMgr) return;
-    Value info = reply.data ? engine::reflect::ToValue(reply.data->sign_info) : Value();
-    GameLinks::CallOn(_daysMgr.Get(), "SignInDeal", {info});
+    DaysMgr* days = Days(_daysMgr);
+    if (reply.status != 200 || !days) return;
+    days->SignInDeal(reply.data ? reply.data->sign_info : nullptr);
 }
 
 void DataManager::SignTradeout() {
@@ -158,12 +158,12 @@ void DataManager::SignTradeoutCallBack(const std::string& str) {
     Modules::LogErrorFormat("SignTradeoutCallBack == {0}", str);
     Util::Json root = Util::GetJsonObject(str);
     if (Util::GetInt(Util::Member(root, "status")) != 200) {
-        GameLinks::Toast("提现失败");
+        Toast("提现失败");
         return;
     }
-    GameLinks::Toast("提现成功");
+    Toast("提现成功");
     GetJavaManager::GetInstance().MobEvent("sign_getcrash_success");
-    if (_daysMgr) GameLinks::CallOn(_daysMgr.Get(), "DealSignInTradeout");
+    if (DaysMgr* days = Days(_daysMgr)) days->DealSignInTradeout();
 }
 
 // ---- reservation ----
@@ -172,7 +172,7 @@ void DataManager::OpenScbscribePanel() {
     HOTFIX(OpenScbscribePanel);
     if (Level() > kSubscribeLevel - 1) {
         GetJavaManager::GetInstance().MobEvent("click_precrashBtn");
-        SetChildActive(GmObject(gm, "_btnSubscribeObj"), 0, false);
+        SetChildActive(GmObject(gm, &Fruit::GameManager::_btnSubscribeObj), 0, false);
         engine::Ref<DataManager> self(this);
         GetSuscribeScript([self] {
             if (self) self->ShowSubscribeObj();
@@ -181,25 +181,25 @@ void DataManager::OpenScbscribePanel() {
     }
     Modules::LogErrorFormat("_subscribeMoneyNum == {0}", _subscribeMoneyNum);
     if (_subscribeMoneyNum > 0)
-        GameLinks::Toast(fmt::format("通过第2关后解锁，可提现{}元", _subscribeMoneyNum));
+        Toast(fmt::format("通过第2关后解锁，可提现{}元", _subscribeMoneyNum));
     else
-        GameLinks::Toast("通过第2关后解锁，可提现2元");
+        Toast("通过第2关后解锁，可提现2元");
 }
 
 void DataManager::GetSuscribeScript(std::function<void()> act) {
     HOTFIX(GetSuscribeScript, act);
     engine::Ref<DataManager> self(this);
     PlaceOnce(
-        "Subscribe", "_subscribe",
+        "Subscribe", &PanelManager::_subscribe,
         [self](engine::SceneObject& panel) {
-            if (self) self->_subscribe = GameLinks::FindOn(&panel, "Subscribe");
+            if (self) self->_subscribe = panel.GetComponent<Subscribe>();
         },
         std::move(act));
 }
 
 void DataManager::ShowSubscribeObj() {
     HOTFIX(ShowSubscribeObj);
-    GameLinks::ShowPanel(LinkedPanelType::Subscribe, true);
+    Panels().Show(PanelManager::PanelType::Subscribe, true);
     if (_subscribe) PopIn(&_subscribe->gameObject(), kPopInSeconds, true);
     GetJavaManager::GetInstance().NativeAdShow();
 }
@@ -209,7 +209,7 @@ void DataManager::GetMakeDrawCallBack(const std::string& str) {
     Modules::LogErrorFormat("GetMakeDrawCallBack == {0}", str);
     Message m(str);
     if (m.status != 200) return;
-    if (_subscribe) GameLinks::CallOn(_subscribe.Get(), "SetGetData", {str});
+    if (Subscribe* subscribe = Reservation(_subscribe)) subscribe->SetGetData(str);
     if (m.DataHas("make_conf") && Util::Has(m.Data("make_conf"), "amount"))
         _subscribeMoneyNum = Util::GetFloat(Util::Member(m.Data("make_conf"), "amount")) / 100;
 }
@@ -223,8 +223,8 @@ void DataManager::AddMakeDrawCallBack(const std::string& str) {
     HOTFIX(AddMakeDrawCallBack, str);
     Modules::LogErrorFormat("AddMakeDrawCallBack == {0}", str);
     Util::Json root = Util::GetJsonObject(str);
-    if (Util::GetInt(Util::Member(root, "status")) == 200 && _subscribe)
-        GameLinks::CallOn(_subscribe.Get(), "SetAddData", {str});
+    if (Subscribe* subscribe = Reservation(_subscribe); subscribe && Util::GetInt(Util::Member(root, "status")) == 200)
+        subscribe->SetAddData(str);
 }
 
 void DataManager::TradeoutMakeDraw(int task_id) {
@@ -239,10 +239,10 @@ void DataManager::TradeoutMakeDrawCallBack(const std::string& str) {
     Modules::LogErrorFormat("TradeoutMakeDrawCallBack == {0}", str);
     Util::Json root = Util::GetJsonObject(str);
     if (Util::GetInt(Util::Member(root, "status")) != 200) return;
-    GameLinks::Toast("提现成功");
+    Toast("提现成功");
     GetJavaManager::GetInstance().MobEvent("precrash_success");
-    GameLinks::ShowPanel(LinkedPanelType::Subscribe, false);
-    SetActive(GmObject(gm, "_btnSubscribeObj"), false);
+    Panels().Show(PanelManager::PanelType::Subscribe, false);
+    SetActive(GmObject(gm, &Fruit::GameManager::_btnSubscribeObj), false);
     engine::Settings::SetInt("SubscribeFinish", 1);
 }
 
@@ -273,12 +273,8 @@ void DataManager::OpenSharePanel() {
 void DataManager::DealSharePanelData(std::function<void()> act) {
     HOTFIX(DealSharePanelData, act);
     PlaceOnce(
-        "SharePanel", "_sharePanelObj",
-        [](engine::SceneObject& panel) {
-            engine::Component* share = GameLinks::FindOn(&panel, "SharePanel");
-            GameLinks::Set("PanelManager", "_sharePanel", Value(engine::Ref<engine::Object>(share)));
-        },
-        std::move(act));
+        "SharePanel", &PanelManager::_sharePanelObj,
+        [](engine::SceneObject& panel) { Panels()._sharePanel = panel.GetComponent<SharePanel>(); }, std::move(act));
 }
 
 void DataManager::SharePanelShow() {
@@ -304,7 +300,7 @@ void DataManager::GetArticleShareTimesCallBack(const std::string& str) {
         try {
             Util::Json root = Util::GetJsonObject(str);
             if (TextOf(root, "status") != "200") {
-                GameLinks::Toast("获取分享数据失败");
+                Toast("获取分享数据失败");
                 return;
             }
             const Util::Json& data = Util::Member(root, "data");
@@ -314,10 +310,9 @@ void DataManager::GetArticleShareTimesCallBack(const std::string& str) {
                 if (hb == "1") SetChildActive(self->_btnOpenSharePanelObj, 0, true);
                 return;
             }
-            if (type == GetArticleShareTimesType::TakeClike) GameLinks::ShowPanel(LinkedPanelType::SharePanel, true);
-            if (engine::Component* share = PanelManagerComponent("_sharePanel"))
-                GameLinks::CallOn(share, "SetData",
-                                  {hb, TextOf(data, "share_article_times"), TextOf(data, "draw_times")});
+            if (type == GetArticleShareTimesType::TakeClike) Panels().Show(PanelManager::PanelType::SharePanel, true);
+            if (SharePanel* share = Share())
+                share->SetData(hb, TextOf(data, "share_article_times"), TextOf(data, "draw_times"));
             self->_getArticleShareTimesType = GetArticleShareTimesType::AutoRefresh;
         } catch (const std::exception& e) {
             Modules::LogError(fmt::format("GetArticleShareTimesCallBack could not read the reply: {}", e.what()));
@@ -328,7 +323,7 @@ void DataManager::GetArticleShareTimesCallBack(const std::string& str) {
 void DataManager::ShareWX() {
     HOTFIX(ShareWX);
     if (!clickShare) {
-        GameLinks::Toast("正在跳转，请稍等");
+        Toast("正在跳转，请稍等");
         return;
     }
     DealClickShare();
@@ -339,7 +334,7 @@ void DataManager::ShareWX() {
 void DataManager::ShareWXLine() {
     HOTFIX(ShareWXLine);
     if (!clickShare) {
-        GameLinks::Toast("正在跳转，请稍等");
+        Toast("正在跳转，请稍等");
         return;
     }
     DealClickShare();
@@ -360,8 +355,7 @@ void DataManager::DealClickShare() {
 
 void DataManager::GetArticleShare(const std::string& wechat_type) {
     HOTFIX(GetArticleShare, wechat_type);
-    if (engine::Component* share = PanelManagerComponent("_sharePanel"))
-        GameLinks::CallOn(share, "DealFingerStatus", {false});
+    if (SharePanel* share = Share()) share->DealFingerStatus(false);
     GetJavaManager::GetInstance().MobEvent("news_share_success");
     auto form = WebForm::Make();
     form->AddField("wechat_type", wechat_type);
@@ -373,7 +367,7 @@ void DataManager::GetArticleShareCallBack(const std::string& str) {
     Modules::LogFormat("GetArticleShareCallBack == {0}", str);
     Util::Json root = Util::GetJsonObject(str);
     if (TextOf(root, "status") != "200") {
-        GameLinks::Toast("获取分享文章数据失败");
+        Toast("获取分享文章数据失败");
         return;
     }
     const Util::Json& data = Util::Member(root, "data");
@@ -395,23 +389,21 @@ void DataManager::ArticleTradeoutCallBack(const std::string& str) {
     Modules::LogErrorFormat("ArticleTradeoutCallBack == {0}", str);
     Util::Json root = Util::GetJsonObject(str);
     if (TextOf(root, "status") != "200") {
-        GameLinks::Toast("提现失败");
+        Toast("提现失败");
         return;
     }
-    GameLinks::Toast("提现成功");
+    Toast("提现成功");
     const Util::Json& trade = Util::Member(Util::Member(root, "data"), "trade_info");
     GetJavaManager::GetInstance().MobEvenetObj("news_reward_success", TextOf(trade, "draw_amount"));
-    if (engine::Component* share = PanelManagerComponent("_sharePanel"))
-        GameLinks::CallOn(
-            share, "SetData",
-            {TextOf(trade, "hb_status"), TextOf(trade, "share_article_times"), TextOf(trade, "draw_times")});
+    if (SharePanel* share = Share())
+        share->SetData(TextOf(trade, "hb_status"), TextOf(trade, "share_article_times"), TextOf(trade, "draw_times"));
 }
 
 // ---- home-screen gates ----
 
 void DataManager::DealSignInBtnShow(int level) {
     HOTFIX(DealSignInBtnShow, level);
-    auto button = GmObject(gm, "_btnSignInObj");
+    auto button = GmObject(gm, &Fruit::GameManager::_btnSignInObj);
     if (!Modules::isHbVersion) {
         SetActive(button, false);
         return;
@@ -428,7 +420,7 @@ void DataManager::DealSignInBtnShow(int level) {
 
 void DataManager::DealSubscribeBtnShow(int level) {
     HOTFIX(DealSubscribeBtnShow, level);
-    auto button = GmObject(gm, "_btnSubscribeObj");
+    auto button = GmObject(gm, &Fruit::GameManager::_btnSubscribeObj);
     if (Modules::isHbVersion && level < kSubscribeLevel) {
         SetActive(button, true);
         SetChildActive(button, 0, false);

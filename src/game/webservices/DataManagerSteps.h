@@ -2,13 +2,37 @@
 // Small steps that the sources of DataManager share: stored values, texts for the log, children.
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <string>
 
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/Settings.h"
 #include "game/core/Util.h"
 
+class PanelManager;
+class PopManager;
+namespace Fruit {
+class GameManager;
+}
+
 namespace data_steps {
+
+// The panel manager of the start-up; it is placed before the login begins, so none is a fault.
+PanelManager& Panels();
+// The play-screen controller that the panel manager holds; none before the start-up placed them.
+Fruit::GameManager* Gm();
+// The red-packet bar. Its play screen is still hidden while the login runs, so before it is first
+// shown it is reached through its placed panel; none is a fault.
+PopManager& Bar();
+// PopTip.ShowPop.
+void Toast(const std::string& text);
+// The placed panel `name` on the game canvas (placed on the first request), at scale 1 and the size
+// of the start-up picture, handed to `placed`.
+void PlaceOnGameCanvas(const std::string& name, std::function<void(engine::SceneObject&)> placed);
+// Places the panel `name` once: the panel manager keeps it in `field`, `keep` sees it when it is
+// placed, and `act` runs once it is there (at once when it already was).
+void PlaceOnce(const std::string& name, engine::Ref<engine::SceneObject> PanelManager::*field,
+               std::function<void(engine::SceneObject&)> keep, std::function<void()> act);
 
 inline int Level() {
     return engine::Settings::GetInt("LevCount", 0);

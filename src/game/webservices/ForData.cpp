@@ -6,15 +6,14 @@
 
 #include "engine/storage/Settings.h"
 #include "engine/time/Tweens.h"
+#include "game/core/GameApplication.h"
 #include "game/core/UtilRecords.h"
+#include "game/rewards/PopManager.h"
 #include "game/webservices/ConfigRecords.h"
 #include "game/webservices/DataManager.h"
 #include "game/webservices/DataManagerSteps.h"
-#include "game/webservices/GameLinks.h"
 #include "game/webservices/GetJavaManager.h"
 #include "game/webservices/Message.h"
-
-using engine::reflect::Value;
 
 namespace {
 constexpr int kGuideDone = 10;
@@ -175,6 +174,8 @@ void ForData::WaitForDataManagerConfigure(const std::string& sysConfig) {
 
 void ForData::ApplyConfigureLists(const std::string& sysConfig) {
     HOTFIX(ApplyConfigureLists, sysConfig);
+    // The bar's play screen is still hidden here; it is reached all the same, and none is a fault.
+    PopManager& bar = data_steps::Bar();
     try {
         Util::Json config = Util::GetJsonObject(sysConfig);
         if (Util::Has(config, "default_screen")) {
@@ -185,7 +186,7 @@ void ForData::ApplyConfigureLists(const std::string& sysConfig) {
         }
         std::vector<XishuData> tiers;
         json_record::ReadValue(Util::Member(config, "default_hongbao_xishu"), tiers, "default_hongbao_xishu");
-        GameLinks::Set("PopManager", "BeiList", engine::reflect::ToValue(tiers));
+        bar.BeiList = std::move(tiers);
         Modules::LogErrorFormat("BeiList == {0}", Util::Member(config, "default_hongbao_xishu").dump());
     } catch (const std::exception& e) {
         Modules::LogError(fmt::format("LoadConfigureCallBack could not read the configuration lists: {}", e.what()));
@@ -216,13 +217,14 @@ void ForData::WaitForDataManagerUserInfo(const std::string& str) {
 
 void ForData::ShowObj() {
     HOTFIX(ShowObj);
-    auto show = [](engine::SceneObject* panel) {
+    auto show = [](engine::Ref<engine::SceneObject> panel) {
         if (!panel) return;
         panel->transform().SetLocalScale({1, 1, 1});
         panel->SetActive(true);
     };
-    GameLinks::GetPanel(LinkedPosTrans::None, "DataManager", show);
-    GameLinks::GetPanel(LinkedPosTrans::None, "ButControlMgr", show);
+    GameApplication& app = *GameApplication::Instance;
+    app.GetPanel(PosTrans::None, "DataManager", show);
+    app.GetPanel(PosTrans::None, "ButControlMgr", show);
 }
 
 void ForData::HttpPost(const std::string& webPath, std::shared_ptr<WebForm> form, const std::string& postStr,
