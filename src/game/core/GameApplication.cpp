@@ -267,7 +267,8 @@ void GameApplication::InitPlayer() {
 }
 
 bool StartupPlaced() {
-    return static_cast<bool>(GameApplication::Instance);
+    // A loader that was never shown (a test's stand-in beside a bare play field) started nothing.
+    return GameApplication::Instance && GameApplication::Instance->gameObject().activeInHierarchy();
 }
 
 void GameApplication::FitToBackground(SceneObject& panel) const {

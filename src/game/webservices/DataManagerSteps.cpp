@@ -36,9 +36,7 @@ void PlaceOnGameCanvas(const std::string& name, std::function<void(engine::Scene
     engine::Ref<GameApplication> app = GameApplication::Instance;
     app->GetPanel(PosTrans::GameCanvas, name, [app, placed](engine::Ref<engine::SceneObject> panel) {
         if (!panel) return;  // the loader has logged the missing asset
-        panel->transform().SetLocalScale({1, 1, 1});
-        auto* rect = panel->rectTransform();
-        if (rect && app && app->bg) rect->SetSize(app->bg->size());
+        if (app) app->FitToBackground(*panel);
         if (placed) placed(*panel);
     });
 }
