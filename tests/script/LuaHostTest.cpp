@@ -131,14 +131,13 @@ TEST_F(LuaHostTest, ASignedScriptReadsGameTimeWritesTheLogAndPicksAnEasing) {
     for (const auto& name : LuaBindingConfig::ScriptCallableTypes)
         EXPECT_NE(engine::reflect::Registry::Find(name), nullptr) << name << " names no class";
     engine::Time::Advance(0.5f);
-    Write(PackagedLua("Hotfix/myHotfix"), Signed(""));
-    Write(PackagedLua("Probe"),
+    // The signed hot-fix module, as a content update would ship it.
+    Write(PackagedLua("Hotfix/myHotfix"),
           Signed("Classes.Log.Error(string.format('time %.2f', Classes.Time.time()))\n"
                  "Classes.Log.Error(string.format('eased %.2f', Classes.Ease.Evaluate(Classes.Ease.OutQuad, 0.5)))\n"
                  "Classes.Log.Error('loops ' .. Classes.LoopType.Yoyo)"));
     host->Fixing();
-    host->LoadScript("Probe");
-    EXPECT_TRUE(Logged("time 0.50"));
+    EXPECT_TRUE(Logged("time 0.50")) << (errors.size() > 1 ? errors[1] : "");
     EXPECT_TRUE(Logged("eased 0.75"));  // out-quad: 1 - (1 - t)^2
     EXPECT_TRUE(Logged("loops 1"));
 }

@@ -10,6 +10,7 @@
 #include "engine/time/Routine.h"
 #include "engine/time/Time.h"
 #include "engine/time/Tween.h"
+#include "game/content/Injection.h"
 
 namespace engine {
 class Sprite;
