@@ -206,8 +206,8 @@ private:
         for (int seen = maxConcurrent_; now > seen && !maxConcurrent_.compare_exchange_weak(seen, now);) {
         }
         auto counted = std::make_shared<bool>(false);
-        auto provide = [this, in, from, cut, stall, length, omitLength](size_t offset, size_t len,
-                                                                        httplib::DataSink& sink) {
+        auto provide = [this, in, from, cut, stall, length, omitLength, counted](size_t offset, size_t len,
+                                                                                 httplib::DataSink& sink) {
             int64_t at = static_cast<int64_t>(offset);
             if (cut >= 0 && at >= cut) return false;
             if (stall >= 0 && at >= stall) {
@@ -221,6 +221,12 @@ private:
             std::vector<char> buffer(chunk);
             in->seekg(from + at);
             in->read(buffer.data(), static_cast<std::streamsize>(chunk));
+            // The answer counts as over before its last bytes go out: the client may ask again as soon
+            // as they arrive, before the library calls the release below.
+            if (at + in->gcount() >= length && !*counted) {
+                --concurrent_;
+                *counted = true;
+            }
             if (!sink.write(buffer.data(), static_cast<size_t>(in->gcount()))) return false;
             bytesSent_ += in->gcount();
             if (omitLength && at + in->gcount() >= length) sink.done();
