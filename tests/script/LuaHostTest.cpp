@@ -3,6 +3,7 @@
 
 #include "GameScriptFixture.h"
 #include "engine/script/Hotfix.h"
+#include "engine/time/Time.h"
 #include "game/content/LuaBindingConfig.h"
 #include "game/content/LuaHost.h"
 #include "game/core/Modules.h"
@@ -122,6 +123,23 @@ TEST_F(LuaHostTest, ScriptsByTextOrNameNeedAnEnvironmentAndOnlyLogFailures) {
     EXPECT_TRUE(Logged("no module 'x') marker = true --'"));
     host->LoadScript("myHotfix");
     EXPECT_EQ(host->hotfixEnv->Globals().Get("loaded").AsInt(), 1);
+}
+
+// Every type offered to scripts is a class that they reach; a signed script reads game time,
+// writes the log and picks an easing through them.
+TEST_F(LuaHostTest, ASignedScriptReadsGameTimeWritesTheLogAndPicksAnEasing) {
+    for (const auto& name : LuaBindingConfig::ScriptCallableTypes)
+        EXPECT_NE(engine::reflect::Registry::Find(name), nullptr) << name << " names no class";
+    engine::Time::Advance(0.5f);
+    // The signed hot-fix module, as a content update would ship it.
+    Write(PackagedLua("Hotfix/myHotfix"),
+          Signed("Classes.Log.Error(string.format('time %.2f', Classes.Time.time()))\n"
+                 "Classes.Log.Error(string.format('eased %.2f', Classes.Ease.Evaluate(Classes.Ease.OutQuad, 0.5)))\n"
+                 "Classes.Log.Error('loops ' .. Classes.LoopType.Yoyo)"));
+    host->Fixing();
+    EXPECT_TRUE(Logged("time 0.50")) << (errors.size() > 1 ? errors[1] : "");
+    EXPECT_TRUE(Logged("eased 0.75"));  // out-quad: 1 - (1 - t)^2
+    EXPECT_TRUE(Logged("loops 1"));
 }
 
 TEST_F(LuaHostTest, StartGameRunsTheSignedMainModule) {

@@ -3,6 +3,9 @@
 #include "PatchWalk.h"
 #include "SideFixture.h"
 #include "engine/script/BindingConfig.h"
+#include "engine/script/LuaEnv.h"
+#include "engine/storage/Package.h"
+#include "game/content/LuaBindingConfig.h"
 #include "game/core/GameApplication.h"
 #include "game/core/LoadManager.h"
 
@@ -115,6 +118,37 @@ TEST_F(LoadManagerTest, RedValuesByIdAndTheirFallbacks) {
         EXPECT_EQ(LoadManager::GetRedVal(c.id), c.value) << c.id;
         EXPECT_EQ(Logged("沒有找到該ID的數據: " + std::to_string(c.id)) - before, c.logged) << c.id;
     }
+}
+
+TEST_F(LoadManagerTest, MissingFilesReadAsEmptyAndThePackagedOnesLoad) {
+    std::filesystem::remove_all(engine::Profile::FilesFolder() / "Config");
+    LoadManager::Ready();
+    EXPECT_TRUE(LoadManager::IsDown);
+    EXPECT_EQ(LoadManager::mTips, (std::vector<std::string>{""}));
+
+    // The game's own package carries all three files.
+    engine::storage::Package::SetFolder(std::filesystem::path(PULPSTRIKE_BUILD_DIR) / "package");
+    engine::WebRequest::SetPackageRoot(std::filesystem::path(PULPSTRIKE_BUILD_DIR) / "package");
+    LoadManager::Reload();
+    LoadManager::Ready();
+    EXPECT_TRUE(LoadManager::IsDown);
+    EXPECT_GT(LoadManager::mTips.size(), 1u);
+    for (const auto& tip : LoadManager::mTips) EXPECT_FALSE(tip.empty());
+}
+
+TEST_F(LoadManagerTest, APatchOfReadyFillsTheRedValues) {
+    engine::script::LuaEnv env(LuaBindingConfig::Make());
+    env.DoString(
+        "hotfix(Classes.LoadManager, 'Ready', function() Classes.LoadManager.mRedDic = {{0, 5}, {1, 30}, "
+        "{2, 45}} end)",
+        "patch");
+    LoadManager::Ready();
+    EXPECT_EQ(LoadManager::mRedDic, (std::map<int, int>{{0, 5}, {1, 30}, {2, 45}}));
+    EXPECT_EQ(LoadManager::GetRedVal(2), 45);
+    auto seen = env.DoString("return Classes.LoadManager.mRedDic[2][2]", "read");
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].AsInt(), 30);
+    env.DoString("hotfix(Classes.LoadManager, 'Ready', nil)", "unpatch");
 }
 
 TEST_F(LoadManagerTest, EveryMethodAndTheConstructorCarryTheHook) {

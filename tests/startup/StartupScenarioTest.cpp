@@ -159,3 +159,21 @@ TEST_P(RegistrationAnswer, AnAnswerWithoutDeviceFieldsStillLeadsToTheUpgradeQuer
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, RegistrationAnswer, ::testing::Values("", "no JSON at all"));
+
+namespace {
+
+// The back key on the home screen ends the game on purpose: the data manager and the button
+// controller hear the quit once each.
+TEST_F(StartupScenario, TheBackKeyOnTheHomeScreenQuitsAndTheManagersHearIt) {
+    Play();
+    ASSERT_TRUE(RunUntil(OnHomeScreen));
+    Frames(30);
+    engine::Input::InjectBackKey();
+    ASSERT_TRUE(RunUntil([] { return engine::Scene::Current().QuitRequested(); }, 10));
+    EXPECT_EQ(Logged("OnApplicationQuit"), 0);
+    engine::App::Run();
+    EXPECT_EQ(Logged("OnApplicationQuit"), 1);
+    EXPECT_EQ(Logged("关闭游戏"), 1);
+}
+
+}  // namespace

@@ -272,9 +272,7 @@ TEST_F(ShippedContent, EveryChildThatCodeCountsOnIsInItsPlace) {
 }
 
 // The types that scripts may use are offered by the names of described classes.
-// Disabled until the list names this engine's own types: today 14 of its names (and Injection,
-// whose description is never registered) match no class. Enable it with that change.
-TEST_F(ShippedContent, DISABLED_EveryTypeOfferedToScriptsIsADescribedClass) {
+TEST_F(ShippedContent, EveryTypeOfferedToScriptsIsADescribedClass) {
     std::vector<std::string> unknown;
     for (const std::string& name : LuaBindingConfig::ScriptCallableTypes)
         if (!engine::reflect::Registry::Find(name)) unknown.push_back(name);

@@ -124,6 +124,27 @@ struct ValueTraits<std::vector<T>, std::enable_if_t<Convertible<T>>> {
     }
 };
 
+// A map crosses as a list of {key, value} pairs in key order; a script hands one back the same way.
+template <class K, class V>
+struct ValueTraits<std::map<K, V>, std::enable_if_t<Convertible<K> && Convertible<V>>> {
+    static constexpr bool convertible = true;
+    static Value To(const std::map<K, V>& map) {
+        ValueList out;
+        out.reserve(map.size());
+        for (const auto& [k, v] : map) out.push_back(Value(ValueList{ToValue(k), ToValue(v)}));
+        return Value(std::move(out));
+    }
+    static std::map<K, V> From(const Value& v) {
+        std::map<K, V> out;
+        for (const auto& pair : v.AsList()) {
+            const ValueList& kv = pair.AsList();
+            if (kv.size() != 2) throw ConversionError("a map entry is a pair of key and value");
+            out[FromValue<K>(kv[0])] = FromValue<V>(kv[1]);
+        }
+        return out;
+    }
+};
+
 // A value that may be none crosses as none or as its value.
 template <class T>
 struct ValueTraits<std::optional<T>, std::enable_if_t<Convertible<T>>> {

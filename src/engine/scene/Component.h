@@ -60,6 +60,8 @@ public:
     // When the app is paused or resumed, and when it gains or loses focus.
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
+    // Once, when the program ends on purpose: its window closed, a quit asked for, its frames run.
+    virtual void OnApplicationQuit() {}
     // Physics contacts: the other side's component that holds the collider.
     virtual void OnTriggerEnter(Component& /*other*/) {}
     virtual void OnTriggerExit(Component& /*other*/) {}

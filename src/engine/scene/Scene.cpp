@@ -385,10 +385,23 @@ void Scene::SetFocused(bool focused) {
         if (c) Guarded("OnApplicationFocus", c.Get(), [&] { c->OnApplicationFocus(focused); });
 }
 
+void Scene::ApplicationQuit() {
+    if (quitDelivered_) return;
+    quitDelivered_ = true;
+    std::vector<Ref<Component>> all;
+    ForEachActive([&](SceneObject& o) {
+        for (auto& c : o.Components()) all.emplace_back(c.get());
+        return true;
+    });
+    for (auto& c : all)
+        if (c) Guarded("OnApplicationQuit", c.Get(), [&] { c->OnApplicationQuit(); });
+}
+
 void Scene::Clear() {
     while (!roots_.empty()) DestroyImmediate(roots_.back().get());
     pendingStart_.clear();
     pendingDestroy_.clear();
+    quitDelivered_ = false;
 }
 
 }  // namespace engine

@@ -91,8 +91,12 @@ public:
     void SetPaused(bool paused);
     void SetFocused(bool focused);
     bool IsPaused() const { return paused_; }
+    // Asks the app to end after this frame (App::Run then tells every component).
     void Quit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
+    // The program ends on purpose: each component of the active objects hears OnApplicationQuit,
+    // once per scene, oldest object first.
+    void ApplicationQuit();
 
     const std::vector<std::unique_ptr<SceneObject>>& Roots() const { return roots_; }
 
@@ -133,6 +137,7 @@ private:
     bool paused_ = false;
     bool focused_ = true;
     bool quitRequested_ = false;
+    bool quitDelivered_ = false;
     bool inFrame_ = false;
     int callDepth_ = 0;
 };

@@ -115,12 +115,18 @@ bool App::RunFrame() {
     return !stop_ && !Scene::Current().QuitRequested() && !(options_.frames >= 0 && stats_.frames >= options_.frames);
 }
 
+void App::Quit() {
+    Scene::Current().Quit();
+}
+
 int App::Run() {
     double start = Now();
     nextFrameAt_ = start;
     shotFailed_ = false;
     while (RunFrame()) {
     }
+    // However the loop ended (window closed, a quit asked for, the frames run), it ended on purpose.
+    Scene::Current().ApplicationQuit();
     // A run that ended by quitting still leaves its last frame when asked for one.
     if (!options_.screenshot.empty() && options_.frames < 0) {
         Graphics::SetDrawEnabled(true);

@@ -53,6 +53,9 @@ public:
     static void RequestScreenshot(std::filesystem::path file, std::function<void(bool)> done = {});
     // Ends Run after the current frame.
     static void Stop() { stop_ = true; }
+    // The program's quit: Run ends after the current frame and every component of the active
+    // objects hears OnApplicationQuit.
+    static void Quit();
     static void Shutdown();
 
     static const Stats& stats() { return stats_; }

@@ -30,9 +30,12 @@ void LoadManager::Ready() {
     GameApplication* app = GameApplication::Instance.Get();
     if (app && app->mIsNew) mNewData = Util::GetTextFromFile(NEW_URL);
     if (app && app->mUseErr) mErrData = Util::GetTextFromFile(Err_URL);
-    // Both must be arrays, though nothing here keeps their elements.
-    Util::GetJsonArray(Util::GetTextFromFile(LEVEL_URL));
-    Util::GetJsonArray(Util::GetTextFromFile(RED_URL));
+    // Both must be arrays, though nothing here keeps their elements. A missing file reads as the
+    // empty text, which holds no array and no error either.
+    for (const char* name : {LEVEL_URL, RED_URL}) {
+        std::string text = Util::GetTextFromFile(name);
+        if (!text.empty()) Util::GetJsonArray(text);
+    }
     mTips = SplitTips(Util::GetTextFromFile(TIP_URL));
     IsDown = true;
 }

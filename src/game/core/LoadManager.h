@@ -26,6 +26,7 @@ public:
     static inline std::vector<std::string> mTips;
     static inline std::optional<std::string> mNewData;
     static inline std::optional<std::string> mErrData;
+    // Nothing here fills it; a patch of Ready may, with a list of {id, value} pairs.
     static inline std::map<int, int> mRedDic;
 
     // Loads everything once; later calls do nothing until Reload.
@@ -40,5 +41,5 @@ public:
     static int GetRedVal(int id);
 };
 
-DESCRIBE_SHARED(LoadManager, IsDown, mTips, mNewData, mErrData, Ready, Reload, GetTips, GetNewData, GetErrorData,
-                GetRedVal)
+DESCRIBE_SHARED(LoadManager, IsDown, mTips, mNewData, mErrData, mRedDic, Ready, Reload, GetTips, GetNewData,
+                GetErrorData, GetRedVal)

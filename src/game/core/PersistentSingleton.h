@@ -38,7 +38,7 @@ public:
     }
     static T* Instance() { return GetInstance(); }
     // The app's quit step: from now on no instance is given out.
-    static void OnApplicationQuit() { applicationIsQuitting = true; }
+    void OnApplicationQuit() override { applicationIsQuitting = true; }
 
 protected:
     void OnDestroy() override { applicationIsQuitting = true; }

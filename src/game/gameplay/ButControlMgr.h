@@ -44,7 +44,7 @@ public:
     void DealShowPanel();
     void ControlSreenAni();
     void ShowWorldHeroPanel(std::function<void()> act);
-    void OnApplicationQuit();
+    void OnApplicationQuit() override;
 
 protected:
     void OnStart() override;

@@ -71,6 +71,7 @@ void PacketBuilder::Reset() {
     _sendRound = 0;
     _recvRound = 0;
     _sendXorKey = initialXorKey;
+    std::lock_guard lock(recvKeyLock);
     _recvXorKey = initialXorKey;
 }
 
@@ -196,6 +197,7 @@ std::vector<uint8_t> PacketBuilder::Encrypt(std::span<const uint8_t> bytes) {
         connectionKey = MakeConnectionKey();
         key = connectionKey;
         _sendXorKey = connectionKey;
+        std::lock_guard lock(recvKeyLock);
         _recvXorKey = connectionKey;
     }
     for (int at = kInfoSize; at < n + pad; at += 4) {
@@ -226,6 +228,7 @@ std::span<const uint8_t> PacketBuilder::Decrypt(std::span<const uint8_t> bytes) 
     std::memcpy(buf, bytes.data(), n);
     std::memset(buf + n, 0, pad);
 
+    std::unique_lock keyLock(recvKeyLock);
     uint32_t key = _recvXorKey;
     for (int at = kInfoSize; at < n + pad; at += 4) {
         if (pad != 0 && at + 4 == n + pad) {
@@ -238,6 +241,7 @@ std::span<const uint8_t> PacketBuilder::Decrypt(std::span<const uint8_t> bytes) 
         key = next;
     }
     _recvXorKey = key;
+    keyLock.unlock();
 
     uint8_t sum = buf[1];
     uint32_t round = _recvRound;

@@ -5,9 +5,11 @@
 //
 // The send half (ToBytes, Encrypt) and the receive half (FromBytes with deciphering, Decrypt) each
 // keep their own state and may run on two threads at once; Reset touches both and must run while
-// neither is in use.
+// neither is in use. The receive key is the one thing both halves write (the first Encrypt sets it
+// to the connection key), and it has a lock of its own.
 #include <array>
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 #include "game/socket/CipherSettings.h"
@@ -52,7 +54,8 @@ private:
     uint32_t _sendRound = 0;
     uint32_t _recvRound = 0;
     uint32_t _sendXorKey;
-    uint32_t _recvXorKey;
+    uint32_t _recvXorKey;  // guarded by recvKeyLock
+    std::mutex recvKeyLock;
     uint32_t _sendPacketCount = 0;
     uint32_t _recvPacketCount = 0;
 };

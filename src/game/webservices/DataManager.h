@@ -103,7 +103,7 @@ public:
     void DealTwer(engine::Tween tween);
     void OnApplicationPause(bool paused) override;
     void OnApplicationFocus(bool focused) override;
-    void OnApplicationQuit();
+    void OnApplicationQuit() override;
 
     // ---- login ----
     void GetUserInfo(const std::string& str);
