@@ -1,6 +1,8 @@
 // The task panel's and the wallet's withdrawals played by taps against the stand-in web API and
 // host: from an empty account to "提现成功", through the account link and across a change of day,
 // with the server's books read back and a refused withdrawal that changes nothing.
+#include <cmath>
+
 #include "RewardScenario.h"
 #include "engine/widgets/Image.h"
 #include "game/core/GameApplication.h"
@@ -131,6 +133,11 @@ TEST_F(RewardScenario, WalletTierIsWithdrawnThroughTheLinkAndTheBarKeepsTheServe
     EXPECT_EQ(look(tier(0)), sheet("Sprite.cashout_gz_02"));
     for (int i = 1; i < 3; ++i) EXPECT_NE(look(tier(i)), nullptr) << i;
     EXPECT_EQ(Under(tier(0), "Money")->GetComponent<engine::Text>()->text, "0.3元");
+    // One reply, one balance: the wallet's tickets (a fen each) and cash value are the task list's total.
+    std::string taskTotal = Tasks()->_totalMoneyTxt->text;
+    EXPECT_EQ(wallet->_rmbTxt->text, "=" + taskTotal);
+    float balance = std::stof(taskTotal);
+    EXPECT_EQ(wallet->_totalMoneyTxt->text, std::to_string(static_cast<int>(std::lround(balance * 100))));
     // The refresh set the bar to the tickets; the active red packet's reply set it back to 10 %.
     ASSERT_TRUE(PopManager::Instance && PopManager::Instance->_hbSlider);
     EXPECT_NEAR(PopManager::Instance->_hbSlider->value, 0.1f, 1e-3f);
@@ -154,7 +161,6 @@ TEST_F(RewardScenario, WalletTierIsWithdrawnThroughTheLinkAndTheBarKeepsTheServe
     Shot("MyWallet-link-prompt");
     Tap(Under(wallet->_noBindWXObj.Get(), "Body/BindButton"));
     ASSERT_TRUE(RunUntil([] { return StandinHost::Showing().kind == StandinHost::Placeholder::Kind::BindDialog; }));
-    std::string taskTotal = Tasks()->_totalMoneyTxt->text;
     size_t taskRows = Tasks()->taskItmes.size();
     StandinHost::AnswerBind(true);
     ASSERT_TRUE(RunUntil([&] { return Logged("提现成功") > 0; }));
@@ -170,7 +176,10 @@ TEST_F(RewardScenario, WalletTierIsWithdrawnThroughTheLinkAndTheBarKeepsTheServe
     EXPECT_EQ(WithdrawnAmount("wallet"), kTierFen);
     EXPECT_EQ(WithdrawnAmount("red_packet"), 0);
     EXPECT_EQ(Book("wallet")["tiers"].value(std::to_string(kFirstTier), 0), 1);
-    EXPECT_EQ(Tasks()->_totalMoneyTxt->text, taskTotal);
+    // What the tier paid came off the balance that both panels show; the red packets stay.
+    EXPECT_NEAR(std::stof(Tasks()->_totalMoneyTxt->text), balance - kTierFen / 100.0f, 1e-4f);
+    EXPECT_EQ(wallet->_rmbTxt->text, "=" + Tasks()->_totalMoneyTxt->text);
+    EXPECT_EQ(wallet->_totalMoneyTxt->text, std::to_string(std::lround(balance * 100) - kTierFen));
     EXPECT_EQ(Tasks()->taskItmes.size(), taskRows);
     EXPECT_NEAR(PopManager::Instance->_hbSlider->value, 0.1f, 1e-3f);
 

@@ -42,15 +42,23 @@ float Camera::aspect() const {
     return p.height > 0 ? p.width / p.height : 1;
 }
 
-Affine2 Camera::WorldToScreen() const {
+Affine2 Camera::ViewToScreen(Vec2 offset, float degrees) const {
     Rect p = pixelRect();
     float pixelsPerUnit = orthographicSize > 0 ? p.height / (2 * orthographicSize) : 1;
     float pixelsPerUnitX =
         aspectSet_ > 0 && orthographicSize > 0 ? p.width / (2 * orthographicSize * aspectSet_) : pixelsPerUnit;
     Vec3 pos = transform().position();
-    Affine2 view = Affine2::TRS(Vec2(pos), transform().rotationZ(), Vec2(1, 1)).Inverse();
+    Affine2 view = Affine2::TRS(Vec2(pos) + offset, transform().rotationZ() + degrees, Vec2(1, 1)).Inverse();
     return Affine2::Translate({p.x + p.width / 2, p.y + p.height / 2}) *
            Affine2::Scale({pixelsPerUnitX, pixelsPerUnit}) * view;
+}
+
+Affine2 Camera::WorldToScreen() const {
+    return ViewToScreen(shakeOffset_, shakeTurn_);
+}
+
+Affine2 Camera::WorldToScreenAtRest() const {
+    return ViewToScreen({0, 0}, 0);
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const {

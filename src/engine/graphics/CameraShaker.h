@@ -1,6 +1,8 @@
 #pragma once
 // Camera shake: shakes of a magnitude and roughness that fade in and out, added up and applied to
-// the camera's object as a small offset and turn around its resting place.
+// what the camera shows as a small offset and turn. The camera's object never moves, so canvases in
+// front of it, and the panels on them, stand still, and the view is exactly at rest when the last
+// shake has faded.
 #include <vector>
 
 #include "engine/reflect/Math.h"
@@ -32,10 +34,8 @@ private:
     struct Shake {
         float magnitude, roughness, fadeIn, fadeOut, age, seed;
     };
+    void Apply(Vec2 offset, float degrees);
     std::vector<Shake> shakes_;
-    Vec3 restPosition_{0, 0, 0};
-    Vec3 restAngles_{0, 0, 0};
-    bool shaking_ = false;
     float seedNext_ = 0;
 };
 

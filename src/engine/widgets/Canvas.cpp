@@ -66,7 +66,7 @@ Affine2 Canvas::WorldToScreen() const {
     if (!root) return {};
     switch (root->effectiveMode()) {
         case CameraSpace:
-            return root->worldCamera->WorldToScreen();
+            return root->worldCamera->WorldToScreenAtRest();
         case WorldSpace:
             if (Camera* cam = Camera::main()) return cam->WorldToScreen();
             return {};

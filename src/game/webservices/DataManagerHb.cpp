@@ -146,6 +146,8 @@ void DataManager::MyHbRefreshCallBack(const std::string& str) {
         GameLinks::Call("PopManager", "SetSlider", {Value(static_cast<double>(ticket))});
     }
     if (MyWallet* c = WalletPanel()) GameLinks::CallOn(c, "SetData", {m.dataStr});
+    // The task list beneath the wallet shows the same balance, which a wallet withdrawal lowers.
+    if (_taskMgr && _taskMgr->gameObject().activeInHierarchy()) TaskMgrDealData(m.dataStr);
 }
 
 void DataManager::ShowWalletPanel(const std::string& dataStr) {
