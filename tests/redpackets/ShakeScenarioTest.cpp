@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "RewardScenario.h"
+#include "RedPacketScenario.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/CameraShaker.h"
 #include "engine/graphics/Screen.h"
@@ -17,13 +17,13 @@
 #include "game/gameplay/KnifeManager.h"
 #include "game/gameplay/KnifeScript.h"
 
-namespace rewards1 {
+namespace redpackets {
 namespace {
 
 constexpr float kKnifeSpeed = 25;  // world units a second: the knife crosses the field in 0.4 s
 constexpr float kLane = 0.12f;     // how far from the knife's line a target's middle may be
 
-class ShakeScenario : public RewardScenario {
+class ShakeScenario : public RedPacketScenario {
 protected:
     std::unique_ptr<engine::Texture> Picture(const std::string& name) {
         std::filesystem::path file = root / (name + ".png");
@@ -81,7 +81,7 @@ TEST_F(ShakeScenario, ABombShakesOnlyTheWorldAndTheViewEndsExactlyAtRest) {
     engine::Settings::SetInt("LevCount", 6);
     engine::Settings::SetInt("Guide", 3);
     Restart();
-    ASSERT_TRUE(RunUntil(OnFirstPlayableScreen));
+    ASSERT_TRUE(RunUntil(OnHomeScreen));
     Frames(60);
     engine::Camera* camera = engine::Camera::main();
     ASSERT_NE(camera, nullptr);
@@ -154,4 +154,4 @@ TEST_F(ShakeScenario, ABombShakesOnlyTheWorldAndTheViewEndsExactlyAtRest) {
 }
 
 }  // namespace
-}  // namespace rewards1
+}  // namespace redpackets
