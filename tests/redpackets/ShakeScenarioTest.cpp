@@ -13,9 +13,14 @@
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/Texture.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/UiWalk.h"
 #include "game/core/Modules.h"
 #include "game/gameplay/KnifeManager.h"
 #include "game/gameplay/KnifeScript.h"
+#include "game/gameplay/PlayRules.h"
+#include "game/webservices/DataManager.h"
+#include "game/webservices/WebType.h"
 
 namespace redpackets {
 namespace {
@@ -77,12 +82,17 @@ bool SamePixels(const engine::Texture& a, const engine::Texture& b, engine::Rect
 }
 
 TEST_F(ShakeScenario, ABombShakesOnlyTheWorldAndTheViewEndsExactlyAtRest) {
-    // A player past the tutorial, on a level with one bomb a round.
-    engine::Settings::SetInt("LevCount", 6);
-    engine::Settings::SetInt("Guide", 3);
+    // A player past the tutorial, on a level with one bomb a round, as the server tells it at the
+    // next start; today's sign-in panel has been seen.
+    int levels = server.RequestCount("/user/updateLevel");
+    DataManager::Instance->HttpPost(WebType::UpdateLevel, PlayRules::LevelForm(5, 0), PlayRules::LevelSignText(5, 0));
+    ASSERT_TRUE(RunUntil([&] { return server.RequestCount("/user/updateLevel") > levels; }));
+    Frames(5);
+    engine::Settings::SetInt("SignInPanelIsOpen", 1);
     Restart();
     ASSERT_TRUE(RunUntil(OnHomeScreen));
     Frames(60);
+    ASSERT_EQ(engine::Settings::GetInt("LevCount", 0), 6);
     engine::Camera* camera = engine::Camera::main();
     ASSERT_NE(camera, nullptr);
     engine::SceneObject* hud = Named(Panels()->_gameManagerObj.Get(), "Hud");

@@ -9,6 +9,7 @@
 #include "game/core/Modules.h"
 #include "game/gameplay/PlayRules.h"
 #include "game/rewards/PopManager.h"
+#include "game/ui/PopTip.h"
 #include "game/webservices/WebType.h"
 #include "standin/host/StandinHost.h"
 
@@ -24,6 +25,17 @@ constexpr int kFirstTier = 101;    // the wallet's first tier: 30 fen from level
 constexpr int kTierFen = 30;
 
 TEST_F(RedPacketScenario, TaskRedPacketIsFilledByVideosOverTwoDaysAndWithdrawnThroughTheLink) {
+    // The withdrawal's toast shows, and no interstitial covers the game while it does.
+    auto toastIsRead = [&] {
+        PopTip* tip = PopTip::Instance.Get();
+        ASSERT_TRUE(tip && tip->_popTip && tip->_tipTxt);
+        EXPECT_TRUE(tip->_popTip->activeInHierarchy());
+        EXPECT_EQ(tip->_tipTxt->text, "提现成功");
+        for (int frame = 0; frame < 90 && tip->_popTip->activeInHierarchy(); ++frame) {
+            EXPECT_NE(StandinHost::Showing().kind, StandinHost::Placeholder::Kind::Interstitial) << frame;
+            Frames(1);
+        }
+    };
     OpenTaskPanel();
     Shot("TaskPanel-first");
     TaskItem* current = Row(TaskItem::kCurrent);
@@ -78,6 +90,7 @@ TEST_F(RedPacketScenario, TaskRedPacketIsFilledByVideosOverTwoDaysAndWithdrawnTh
     ASSERT_TRUE(RunUntil([] { return StandinHost::Showing().kind == StandinHost::Placeholder::Kind::BindDialog; }));
     StandinHost::AnswerBind(true);
     ASSERT_TRUE(RunUntil([&] { return Logged("提现成功") > 0; }));
+    toastIsRead();
     Frames(10);
     EXPECT_FALSE(Shown(Tasks()->_noBindWXObj.Get()));
     EXPECT_EQ(Modules::wx_bang, 1);
@@ -104,6 +117,17 @@ TEST_F(RedPacketScenario, TaskRedPacketIsFilledByVideosOverTwoDaysAndWithdrawnTh
 }
 
 TEST_F(RedPacketScenario, WalletTierIsWithdrawnThroughTheLinkAndTheBarKeepsTheServersProgress) {
+    // The withdrawal's toast shows, and no interstitial covers the game while it does.
+    auto toastIsRead = [&] {
+        PopTip* tip = PopTip::Instance.Get();
+        ASSERT_TRUE(tip && tip->_popTip && tip->_tipTxt);
+        EXPECT_TRUE(tip->_popTip->activeInHierarchy());
+        EXPECT_EQ(tip->_tipTxt->text, "提现成功");
+        for (int frame = 0; frame < 90 && tip->_popTip->activeInHierarchy(); ++frame) {
+            EXPECT_NE(StandinHost::Showing().kind, StandinHost::Placeholder::Kind::Interstitial) << frame;
+            Frames(1);
+        }
+    };
     // The player has won level 1, as the cup posts it.
     int levels = server.RequestCount("/user/updateLevel");
     DataManager::Instance->HttpPost(WebType::UpdateLevel, PlayRules::LevelForm(1, 0), PlayRules::LevelSignText(1, 0));
@@ -162,6 +186,7 @@ TEST_F(RedPacketScenario, WalletTierIsWithdrawnThroughTheLinkAndTheBarKeepsTheSe
     size_t taskRows = Tasks()->taskItmes.size();
     StandinHost::AnswerBind(true);
     ASSERT_TRUE(RunUntil([&] { return Logged("提现成功") > 0; }));
+    toastIsRead();
     // The refresh after the withdrawal shows the server's books: the tier reads withdrawn, and the
     // server's default moves on to the next tier.
     ASSERT_TRUE(
