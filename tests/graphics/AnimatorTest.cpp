@@ -154,19 +154,19 @@ TEST(CameraShaker, ShakesTheViewAroundItsRestAndSettlesBackExactlyWhileCanvasesS
     float furthest = 0;
     for (int i = 0; i < 10; ++i) {
         Scene::Current().Frame(1.0f / 60);
-        Vec2 offset = camera.shakeOffset();
+        Vec2 offset = shaker.viewOffset();
         furthest = std::max(furthest, std::hypot(offset.x, offset.y));
         EXPECT_LE(std::hypot(offset.x, offset.y), 2 * 0.15f * 1.5f);
         // The camera's object, and so whatever stands in front of it, never moves.
         EXPECT_EQ(cam.transform().localPosition(), Vec3(0, 0, -10));
         EXPECT_EQ(cam.transform().localEulerAngles().z, 0);
-        EXPECT_EQ(camera.WorldToScreenAtRest().Apply({1, 2}), rest.Apply({1, 2}));
+        EXPECT_EQ(CameraShaker::WorldToScreenAtRest(camera).Apply({1, 2}), rest.Apply({1, 2}));
     }
     EXPECT_GT(furthest, 0.01f);
     for (int i = 0; i < 40; ++i) Scene::Current().Frame(1.0f / 60);
     EXPECT_EQ(shaker.activeShakes(), 0);
-    EXPECT_EQ(camera.shakeOffset(), Vec2(0, 0));
-    EXPECT_EQ(camera.shakeTurn(), 0);
+    EXPECT_EQ(shaker.viewOffset(), Vec2(0, 0));
+    EXPECT_EQ(shaker.viewTurn(), 0);
     EXPECT_EQ(camera.WorldToScreen().Apply({1, 2}), rest.Apply({1, 2}));
     Scene::Current().Clear();
 }

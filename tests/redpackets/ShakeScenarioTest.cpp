@@ -135,7 +135,7 @@ TEST_F(ShakeScenario, ABombShakesOnlyTheWorldAndTheViewEndsExactlyAtRest) {
     // screen's edges show the background, never the camera's clear colour.
     Frames(3);
     ASSERT_GT(shaker->activeShakes(), 0);
-    EXPECT_GT(glm::length(camera->shakeOffset()), 0.0f);
+    EXPECT_GT(glm::length(shaker->viewOffset()), 0.0f);
     EXPECT_EQ(camera->transform().position(), cameraAt);
     EXPECT_EQ(canvas->transform().position(), canvasAt);
     auto shaking = Picture("shake-during");
@@ -155,7 +155,7 @@ TEST_F(ShakeScenario, ABombShakesOnlyTheWorldAndTheViewEndsExactlyAtRest) {
     Frames(2);
     for (engine::Vec2 p : {engine::Vec2(0, 0), engine::Vec2(1.5f, -3.25f)})
         EXPECT_EQ(camera->WorldToScreen().Apply(p), rest.Apply(p));
-    EXPECT_EQ(camera->shakeTurn(), 0);
+    EXPECT_EQ(shaker->viewTurn(), 0);
     auto after = Picture("shake-after");
     ASSERT_TRUE(after);
     engine::SceneObject* level = Under(hud, "Level/Caption");

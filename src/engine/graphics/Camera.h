@@ -28,20 +28,8 @@ public:
     // across the viewport; 0 or less returns to the screen's.
     float aspect() const;
     void SetAspect(float aspect) { aspectSet_ = aspect > 0 ? aspect : 0; }
-    // The map that world sprites are drawn with: the camera's place, moved by a running shake.
     Affine2 WorldToScreen() const;
     Affine2 ScreenToWorld() const { return WorldToScreen().Inverse(); }
-    // The same map from the camera's own place, which a shake leaves alone: canvases in front of
-    // the camera use it, so that panels and their backdrops stand still while the world shakes.
-    Affine2 WorldToScreenAtRest() const;
-    // A shake moves what the camera shows, never the camera's object: an offset in world units and
-    // a turn in degrees, both 0 at rest.
-    void SetShake(Vec2 offset, float degrees) {
-        shakeOffset_ = offset;
-        shakeTurn_ = degrees;
-    }
-    Vec2 shakeOffset() const { return shakeOffset_; }
-    float shakeTurn() const { return shakeTurn_; }
     // Screen points are pixels from the bottom-left of the game view; z is the distance along the view.
     Vec3 WorldToScreenPoint(Vec3 world) const;
     Vec3 ScreenToWorldPoint(Vec3 screen) const;
@@ -53,10 +41,7 @@ protected:
     void OnDisable() override;
 
 private:
-    Affine2 ViewToScreen(Vec2 offset, float degrees) const;
     float aspectSet_ = 0;
-    Vec2 shakeOffset_{0, 0};
-    float shakeTurn_ = 0;
 };
 
 }  // namespace engine

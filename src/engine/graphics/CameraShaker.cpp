@@ -30,16 +30,13 @@ void CameraShaker::OnDisable() {
     auto& v = Live();
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
     shakes_.clear();
-    Apply({0, 0}, 0);
+    offset_ = {0, 0};
+    turn_ = 0;
 }
 
 void CameraShaker::ShakeOnce(float magnitude, float roughness, float fadeIn, float fadeOut) {
     seedNext_ += 12.9898f;
     shakes_.push_back({magnitude, roughness, std::max(0.0f, fadeIn), std::max(0.0f, fadeOut), 0, seedNext_});
-}
-
-void CameraShaker::Apply(Vec2 offset, float degrees) {
-    if (auto* cam = gameObject().GetComponent<Camera>()) cam->SetShake(offset, degrees);
 }
 
 CameraShaker* CameraShaker::Main() {
@@ -77,10 +74,12 @@ void CameraShaker::Step(float dt) {
         std::remove_if(shakes_.begin(), shakes_.end(), [](const Shake& s) { return s.age >= s.fadeIn + s.fadeOut; }),
         shakes_.end());
     if (shakes_.empty()) {
-        Apply({0, 0}, 0);
+        offset_ = {0, 0};
+        turn_ = 0;
         return;
     }
-    Apply(Vec2(sum.x * positionInfluence.x, sum.y * positionInfluence.y), sum.z * rotationInfluence.z);
+    offset_ = Vec2(sum.x * positionInfluence.x, sum.y * positionInfluence.y);
+    turn_ = sum.z * rotationInfluence.z;
 }
 
 }  // namespace engine

@@ -5,10 +5,13 @@
 // shake has faded.
 #include <vector>
 
+#include "engine/graphics/Affine2.h"
 #include "engine/reflect/Math.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
+
+class Camera;
 
 class CameraShaker : public Component {
     DESCRIBED(CameraShaker, Component)
@@ -20,6 +23,14 @@ public:
     // `roughness` is how fast it jitters.
     void ShakeOnce(float magnitude, float roughness, float fadeIn, float fadeOut);
     int activeShakes() const { return int(shakes_.size()); }
+    // What the shake adds to the camera's view now: an offset in world units and a turn in
+    // degrees, both exactly 0 at rest. The camera's WorldToScreen, which world sprites are drawn
+    // with, includes them.
+    Vec2 viewOffset() const { return offset_; }
+    float viewTurn() const { return turn_; }
+    // The camera's map from its own place, which a shake leaves alone: canvases in front of the
+    // camera use it, so that panels and their backdrops stand still while the world shakes.
+    static Affine2 WorldToScreenAtRest(const Camera& camera);
 
     // The shaker of the main camera, added when it has none; none without a main camera.
     static CameraShaker* Main();
@@ -34,9 +45,10 @@ private:
     struct Shake {
         float magnitude, roughness, fadeIn, fadeOut, age, seed;
     };
-    void Apply(Vec2 offset, float degrees);
     std::vector<Shake> shakes_;
     float seedNext_ = 0;
+    Vec2 offset_{0, 0};
+    float turn_ = 0;
 };
 
 }  // namespace engine

@@ -51,7 +51,7 @@ struct Draw_Task {
 struct HBDataList {
     REPLY_RECORD(HBDataList)
     int total_ticket = 0;
-    float total_amount = 0;  // fen, as in the task list that shares the reply
+    float total_amount = 0;  // yuan
     int user_level = 0;
     int user_ad_times = 0;
     int hb_index = 0;
