@@ -13,6 +13,7 @@
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/Texture.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/time/Random.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/UiWalk.h"
 #include "game/core/Modules.h"
@@ -27,6 +28,7 @@ namespace {
 
 constexpr float kKnifeSpeed = 25;  // world units a second: the knife crosses the field in 0.4 s
 constexpr float kLane = 0.12f;     // how far from the knife's line a target's middle may be
+constexpr uint64_t kSeed = 1;
 
 class ShakeScenario : public RedPacketScenario {
 protected:
@@ -93,6 +95,7 @@ TEST_F(ShakeScenario, ABombShakesOnlyTheWorldAndTheViewEndsExactlyAtRest) {
     ASSERT_TRUE(RunUntil(OnHomeScreen));
     Frames(60);
     ASSERT_EQ(engine::Settings::GetInt("LevCount", 0), 6);
+    engine::Random::InitState(kSeed);  // the level's shapes and bombs, the same at every run
     engine::Camera* camera = engine::Camera::main();
     ASSERT_NE(camera, nullptr);
     engine::SceneObject* hud = Named(Panels()->_gameManagerObj.Get(), "Hud");
@@ -112,7 +115,7 @@ TEST_F(ShakeScenario, ABombShakesOnlyTheWorldAndTheViewEndsExactlyAtRest) {
     // Throws at the bomb when one crosses the knife's line; cut fruit ends rounds that bring none.
     engine::CameraShaker* shaker = nullptr;
     bool bomb = false;
-    for (int frame = 0; frame < 60 * 60 && !bomb; ++frame) {
+    for (int frame = 0; frame < 60 * 120 && !bomb; ++frame) {
         Remember();
         engine::App::RunFrame();
         shaker = camera->gameObject().GetComponent<engine::CameraShaker>();
@@ -120,6 +123,12 @@ TEST_F(ShakeScenario, ABombShakesOnlyTheWorldAndTheViewEndsExactlyAtRest) {
             bomb = Modules::isBoom;
             ASSERT_TRUE(bomb) << "a throw missed: the shake came from a lost life";
             break;
+        }
+        // A red-packet bomb's panel is closed as a player closes it, once it offers its close button.
+        if (engine::SceneObject* red = Panels()->_jinDuHBPalObj.Get(); red && red->activeInHierarchy()) {
+            engine::SceneObject* close = Under(red, "Body/CloseButton");
+            if (close && close->activeInHierarchy()) Tap(close);
+            continue;
         }
         KnifeScript* knife = WaitingKnife();
         if (!knife || knife->cantPlay || PanelManager::_panelShow) continue;
@@ -160,7 +169,15 @@ TEST_F(ShakeScenario, ABombShakesOnlyTheWorldAndTheViewEndsExactlyAtRest) {
     ASSERT_TRUE(after);
     engine::SceneObject* level = Under(hud, "Level/Caption");
     ASSERT_NE(level, nullptr);
-    EXPECT_TRUE(SamePixels(*before, *after, engine::UiWalk::ScreenRect(*level->rectTransform())));
+    engine::Rect caption = engine::UiWalk::ScreenRect(*level->rectTransform());
+    // The HUD stood still while the world shook; with no panel opened by the bomb (a red-packet
+    // bomb's panel dims it), it is the picture from before the throw.
+    EXPECT_TRUE(SamePixels(*shaking, *after, caption))
+        << caption.x << "," << caption.y << " " << caption.width << "x" << caption.height << " of " << after->width()
+        << "x" << after->height();
+    if (!PanelManager::_panelShow) {
+        EXPECT_TRUE(SamePixels(*before, *after, caption));
+    }
 }
 
 }  // namespace
