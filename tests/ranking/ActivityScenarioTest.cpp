@@ -4,7 +4,7 @@
 
 #include "engine/widgets/Text.h"
 #include "game/gameplay/GameManager.h"
-#include "game/gameplay/PlayLinks.h"
+#include "game/gameplay/PlayRules.h"
 #include "game/rewards/AtListPanel.h"
 #include "game/rewards/PopManager.h"
 #include "game/rewards/WorldHeroMgr.h"
@@ -37,7 +37,7 @@ protected:
     WorldHeroMgr* Hero() { return dynamic_cast<WorldHeroMgr*>(Dm()._worldHeroMgr.Get()); }
     AtListPanel* AtList() { return dynamic_cast<AtListPanel*>(Dm()._atListPanel.Get()); }
     engine::SceneObject* LevComp() {
-        Fruit::GameManager* gm = PlayLinks::Gm();
+        Fruit::GameManager* gm = PlayRules::Gm().Get();
         return gm ? gm->LevComp.Get() : nullptr;
     }
     std::string TextOf(engine::Text* t) { return t ? t->text : "(none)"; }

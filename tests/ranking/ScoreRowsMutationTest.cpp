@@ -10,7 +10,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "game/gameplay/GameManager.h"
-#include "game/gameplay/PlayLinks.h"
+#include "game/gameplay/PlayRules.h"
 #include "game/rewards/GetInforTop1.h"
 #include "game/rewards/LeadBoard.h"
 #include "game/rewards/MineRankController.h"
@@ -152,7 +152,7 @@ protected:
     void Begin() {
         Start(kDay);
         ASSERT_TRUE(RunUntil(OnFirstPlayableScreen));
-        gm = PlayLinks::Gm();
+        gm = PlayRules::Gm().Get();
         ASSERT_NE(gm, nullptr);
         board = Find(&gm->gameObject(), "Canvas/RankManager")->GetComponent<LeadBoard>();
         ASSERT_NE(board, nullptr);
@@ -169,7 +169,7 @@ protected:
     // The close button still closes the board, and it opens again.
     void Reopen() {
         Press(Find(&board->gameObject(), "Body/CloseButton"));
-        Frames(2);
+        Frames(30);  // it pops out first
         if (board->gameObject().activeInHierarchy()) throw std::runtime_error("the board does not close");
         server.ClearFaults();
         Press(Find(&gm->gameObject(), "Canvas/Buttons/Leaderboard"));

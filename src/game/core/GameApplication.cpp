@@ -1,6 +1,8 @@
 // GameApplication: the start-up sequence, the upgrade query and the network watch.
 #include "game/core/GameApplication.h"
 
+#include "game/core/Placed.h"
+
 #include <ifaddrs.h>
 #include <net/if.h>
 
@@ -262,6 +264,15 @@ void GameApplication::InitPlayer() {
                                   });
         });
     });
+}
+
+bool StartupPlaced() {
+    return static_cast<bool>(GameApplication::Instance);
+}
+
+void GameApplication::FitToBackground(SceneObject& panel) const {
+    panel.transform().SetLocalScale({1, 1, 1});
+    FitTo(panel, bg);
 }
 
 void GameApplication::CheckDataInit() {

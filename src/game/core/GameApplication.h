@@ -120,6 +120,8 @@ public:
     void LoadPrefab(const std::string& pfbPath, PanelAction act);
     // The synchronous GetPanel for a template the caller holds.
     ObjectRef CreatePanel(PosTrans anchor, const std::string& path, ObjectRef prefab);
+    // Scale 1 and the size of the start-up picture `bg`, as every full-screen panel gets.
+    void FitToBackground(engine::SceneObject& panel) const;
     void PreLoadMulSprites(const std::string& sheet);
     // "Sheet.sprite": that sprite of a preloaded sheet, or none.
     engine::Ref<engine::Sprite> GetMulSprites(const std::string& key);

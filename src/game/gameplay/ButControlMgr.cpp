@@ -7,10 +7,17 @@
 #include "engine/time/Timers.h"
 #include "engine/time/Tweens.h"
 #include "engine/widgets/Image.h"
+#include "game/core/GameApplication.h"
+#include "game/core/Placed.h"
 #include "game/gameplay/GameManager.h"
-#include "game/gameplay/PlayLinks.h"
+#include "game/gameplay/KnifeManager.h"
+#include "game/gameplay/KnifeScript.h"
+#include "game/gameplay/MixerScript.h"
+#include "game/gameplay/PlayRules.h"
 #include "game/gameplay/PlayScreen.h"
 #include "game/rewards/PopManager.h"
+#include "game/rewards/WorldHeroMgr.h"
+#include "game/ui/PanelManager.h"
 #include "game/webservices/DataManager.h"
 #include "game/webservices/GetJavaManager.h"
 
@@ -22,7 +29,7 @@ int Level() {
     return Settings::GetInt("LevCount", 0);
 }
 
-DataManager* Data() {
+DataManager* GameData() {
     return DataManager::Instance.Get();
 }
 
@@ -45,7 +52,7 @@ constexpr int kRankingDotChild = 3;
 
 // The play-screen controller, taken again when it was not there at start.
 Fruit::GameManager* Screen(engine::Ref<Fruit::GameManager>& gm) {
-    if (!gm) gm = PlayLinks::Gm();
+    if (!gm) gm = PlayRules::Gm();
     return gm.Get();
 }
 
@@ -60,17 +67,14 @@ ButControlMgr::ButControlMgr() {
 
 void ButControlMgr::OnStart() {
     HOTFIX(OnStart);
-    if (engine::SceneObject* screen = PlayLinks::PanelObject("_gameManagerObj"))
-        gm = screen->GetComponent<Fruit::GameManager>();
-    if (engine::SceneObject* mixer = PlayLinks::PanelObject("_mixerObj"))
-        mixerScript = GameLinks::FindOn(mixer, "MixerScript");
-    if (engine::SceneObject* mixer = PlayLinks::PanelObject("_mixerObj"); mixer && !mixerScript)
-        for (engine::Transform* child : mixer->transform().Children())
-            if ((mixerScript = GameLinks::FindOn(&child->gameObject(), "MixerScript"))) break;
+    if (PanelManager* panels = Placed(PanelManager::Instance)) {
+        gm = panels->_gameManagerObj->GetComponent<Fruit::GameManager>();
+        mixerScript = panels->_mixerObj->GetComponentInChildren<MixerScript>(true);
+        _kinfeMissObj = panels->_knifeMissedObj;
+        _levelComp = panels->_levelCompObj;
+    }
     if (engine::Camera* camera = engine::Camera::main())
         _audioSources = camera->gameObject().GetComponent<engine::AudioSource>();
-    _kinfeMissObj = PlayLinks::PanelObject("_knifeMissedObj");
-    _levelComp = PlayLinks::PanelObject("_levelCompObj");
 }
 
 void ButControlMgr::PlayCameraAudio() {
@@ -99,23 +103,23 @@ void ButControlMgr::GoHomeClick() {
 void ButControlMgr::NextLevel() {
     HOTFIX(NextLevel);
     Fruit::GameManager* screen = Screen(gm);
-    if (Data()) Data()->DealWithHbXiShu();
-    if (PlayLinks::LimitStartTime() == 0 && PlayLinks::StatusActivity() == 1 && Bar()) Bar()->UseCoinAni();
+    if (GameData()) GameData()->DealWithHbXiShu();
+    if (WorldHeroMgr::_limitStartTime == 0 && WorldHeroMgr::_statusActivity == 1 && Bar()) Bar()->UseCoinAni();
     PlayScreen::HideDrink();
     PlayCameraAudio();
     if (Bar()) Bar()->SetValueLevel(0);
-    if (Data()) Data()->SetItemRandm(0);
+    if (GameData()) GameData()->SetItemRandm(0);
     PlayCameraAudio();
     // Under the daily limit the level-complete panel may never have been placed.
     _levelComp = screen ? screen->LevComp : nullptr;
     if (_levelComp) _levelComp->SetActive(false);
-    PlayLinks::DesFruitCon();
-    PlayLinks::SetPlayable(PlayLinks::FirstKnife(), 0);
+    if (MixerScript* cup = Placed(mixerScript.As<MixerScript>())) cup->DesFruitCon();
+    PlayScreen::SetKnifePlayable(0);
     HideOtherKinfe();
     Modules::_isGame = false;
     PlayScreen::SetAnimatorInt("Playable", 0);
-    if (Data()) Data()->ShowStartAni(true);
-    PlayLinks::SetThreeKnifeButton(true);
+    if (GameData()) GameData()->ShowStartAni(true);
+    if (auto* target = Placed(KnifeManager::Instance)) target->SetThreeKnifeButton(true);
     if (screen) screen->SliderLoad();
     PlayScreen::ResetLife();
     if (++Modules::countTimeChangeBG == Modules::timeChangeBG) {
@@ -133,17 +137,17 @@ void ButControlMgr::NextLevel() {
 void ButControlMgr::EnterGame() {
     HOTFIX(EnterGame);
     Fruit::GameManager* screen = Screen(gm);
-    engine::SceneObject* manager = PlayLinks::KnifeManagerObject();
-    if (!manager) return;
-    for (engine::Component* knife : PlayLinks::ManagedKnives()) {
-        if (!knife->gameObject().activeInHierarchy() || PlayLinks::Playable(knife) != 0) continue;
-        PlayLinks::SetPlayable(knife, 1);
+    KnifeManager* knives = Placed(KnifeManager::Instance);
+    for (engine::Transform* child : knives ? knives->transform().Children() : std::vector<engine::Transform*>()) {
+        auto* knife = child->gameObject().GetComponent<KnifeScript>();
+        if (!knife || !child->gameObject().activeInHierarchy() || knife->Playable != 0) continue;
+        knife->Playable = 1;
         Modules::Log("Start game");
         if (screen) screen->OpenPanel(screen->DailyButtonTipObj);
         PlayScreen::SetAnimatorInt("Playable", 1);
-        if (Data()) Data()->ShowStartAni(false);
+        if (GameData()) GameData()->ShowStartAni(false);
         if (screen) screen->ClosePanel(screen->DailyButtonTipObj);
-        PlayLinks::InsFruitCon();
+        if (MixerScript* cup = Placed(mixerScript.As<MixerScript>())) cup->InsFruitCon();
         Modules::_isGame = true;
     }
 }
@@ -177,23 +181,27 @@ void ButControlMgr::NoThanks() {
     Modules::LogError("ButConTrollerMgr NOsthans");
     Modules::_isGame = false;
     PlayCameraAudio();
-    if (engine::SceneObject* missed = PlayLinks::PanelObject("_knifeMissedObj")) {
+    PanelManager* panels = Placed(PanelManager::Instance);
+    if (engine::SceneObject* missed = panels ? panels->_knifeMissedObj.Get() : nullptr) {
         _kinfeMissObj = missed;
         missed->SetActive(false);
-    } else {
+    } else if (GameApplication* loader = Placed(GameApplication::Instance)) {
         engine::Ref<ButControlMgr> self = this;
-        PlayLinks::GetPanel("KnifeMissed", [self](engine::SceneObject* panel) {
+        loader->GetPanel(PosTrans::GameCanvas, "KnifeMissed", [self](engine::Ref<engine::SceneObject> panel) {
             if (!panel) return;
-            PlayLinks::FitToBackground(*panel);
-            PlayLinks::SetPanelObject("_knifeMissedObj", panel);
-            if (Fruit::GameManager* g = PlayLinks::Gm()) {
-                g->GameOver = panel;
-                g->boxFailed = panel;
-            }
+            GameApplication::Instance->FitToBackground(*panel);
+            PanelManager::Instance->_knifeMissedObj = panel;
+            engine::Ref<Fruit::GameManager> g = PlayRules::Gm();
+            g->GameOver = panel;
+            g->boxFailed = panel;
             Modules::boxFailed = panel;
             panel->SetActive(false);
             if (self) self->_kinfeMissObj = panel;
         });
+    } else if (screen && screen->GameOver) {
+        // Without the start-up there is no loader: the play screen's own miss panel is hidden.
+        _kinfeMissObj = screen->GameOver;
+        screen->GameOver->SetActive(false);
     }
     PlayScreen::SetAnimatorInt("Playable", 0);
     if (Settings::GetInt("Guide", 0) == kGuideEnding)
@@ -206,21 +214,20 @@ void ButControlMgr::NoThanks() {
         bar->SetSlider((v - bar->Value_level) * 100.0f);
         bar->SetValueLevel(0);
     }
-    if (Data()) Data()->ShowStartAni(true);
+    if (GameData()) GameData()->ShowStartAni(true);
     if (!Modules::isAuthor && screen) screen->OpenPanel(screen->DailyButtonTipObj);
-    PlayLinks::SetThreeKnifeButton(true);
+    if (auto* target = Placed(KnifeManager::Instance)) target->SetThreeKnifeButton(true);
     PlayCameraAudio();
     PlayScreen::HideDrink();
     if (screen) {
         screen->SliderLoad();
-        screen->ScoreCount -= Data() ? Data()->ItemRandom : 0;
+        screen->ScoreCount -= GameData() ? GameData()->ItemRandom : 0;
         screen->ScoreSet();
     }
-    if (Data()) Data()->SetItemRandm(0);
-    PlayLinks::DesFruitCon();
-    engine::Component* knife = PlayLinks::FirstKnife();
-    PlayLinks::SetPlayable(knife, 0);
-    PlayLinks::ShowKnifeSprite(knife, true);
+    if (GameData()) GameData()->SetItemRandm(0);
+    if (MixerScript* cup = Placed(mixerScript.As<MixerScript>())) cup->DesFruitCon();
+    PlayScreen::SetKnifePlayable(0);
+    PlayScreen::ShowKnifeSprite(true);
     PlayScreen::ResetLife();
 }
 
@@ -234,9 +241,12 @@ void ButControlMgr::HideOtherKinfe() {
     HOTFIX(HideOtherKinfe);
     Modules::LogErrorFormat("HideOtherKinfe == {0}", Modules::isThreeKnife);
     if (!Modules::isThreeKnife) return;
-    for (engine::Component* knife : PlayLinks::KnifeList()) PlayLinks::SetPlayable(knife, 0);
+    KnifeManager* knives = Placed(KnifeManager::Instance);
+    if (knives)
+        for (const auto& knife : knives->knifeList)
+            if (knife) knife->Playable = 0;
     Modules::isThreeKnife = false;
-    PlayLinks::ControlTwoKnife(false);
+    if (knives) knives->ControlTwoKnife(false);
 }
 
 void ButControlMgr::DealShowPanel() {
@@ -245,9 +255,15 @@ void ButControlMgr::DealShowPanel() {
     int level = Level();
     isGoHome = true;
     Modules::LogErrorFormat("Varno ++++======= {0}", level);
-    DataManager* data = Data();
+    DataManager* data = GameData();
     if (level == kTxGuideLevel) {
-        if (!Settings::HasKey("TxGuide") && screen) PlayLinks::PanelShow(screen->TxGuideObj.Get(), true);
+        if (screen && !Settings::HasKey("TxGuide")) {
+            // Without the start-up's panel manager the guide is simply shown.
+            if (PanelManager* panels = Placed(PanelManager::Instance))
+                panels->PanelShow(screen->TxGuideObj, true);
+            else if (screen->TxGuideObj)
+                screen->TxGuideObj->SetActive(true);
+        }
         isGoHome = false;
         return;
     }
@@ -276,8 +292,9 @@ void ButControlMgr::DealShowPanel() {
         data->GetActInfo();
         data->RankList();
         data->ShowWorldHeroPanel([] {
-            PlayLinks::ShowPanel(LinkedPanelType::WorldHeroPanel, true);
-            if (engine::SceneObject* panel = PlayLinks::PanelObject("_worldHeroPalObj"))
+            PanelManager* panels = Placed(PanelManager::Instance);
+            if (panels) panels->Show(PanelManager::PanelType::WorldHeroPanel, true);
+            if (engine::SceneObject* panel = panels ? panels->_worldHeroPalObj.Get() : nullptr)
                 if (auto* animator = panel->GetComponent<engine::Animator>()) animator->SetInteger("InOrOut", 0);
             if (DataManager* d = DataManager::Instance.Get(); d && d->_btnSBObj) {
                 d->_btnSBObj->SetActive(true);
@@ -296,7 +313,7 @@ void ButControlMgr::ControlSreenAni() {
 
 void ButControlMgr::ShowWorldHeroPanel(std::function<void()> act) {
     HOTFIX(ShowWorldHeroPanel, act);
-    if (DataManager* data = Data()) data->ShowWorldHeroPanel(std::move(act));
+    if (DataManager* data = GameData()) data->ShowWorldHeroPanel(std::move(act));
 }
 
 void ButControlMgr::OnApplicationQuit() {

@@ -8,13 +8,19 @@
 #include "engine/window/Input.h"
 #include "game/core/EventMgr.h"
 #include "game/core/Modules.h"
+#include "game/core/Placed.h"
 #include "game/gameplay/ButControlMgr.h"
 #include "game/gameplay/CoinScript.h"
 #include "game/gameplay/GameManager.h"
+#include "game/gameplay/KnifeManager.h"
+#include "game/gameplay/KnifeScript.h"
 #include "game/gameplay/KnifeSel.h"
-#include "game/gameplay/PlayLinks.h"
+#include "game/gameplay/MixerScript.h"
+#include "game/gameplay/PlayRules.h"
 #include "game/gameplay/PlayScreen.h"
+#include "game/gameplay/TimerController.h"
 #include "game/gameplay/WeaponManager.h"
+#include "game/rewards/LeadBoard.h"
 #include "game/webservices/AdController.h"
 #include "game/webservices/DataManager.h"
 #include "game/webservices/GetJavaManager.h"
@@ -39,7 +45,7 @@ void RefreshCoins() {
 }
 
 Fruit::GameManager* Screen(engine::Ref<Fruit::GameManager>& gm) {
-    if (!gm) gm = PlayLinks::Gm();
+    if (!gm) gm = PlayRules::Gm();
     return gm.Get();
 }
 
@@ -58,7 +64,7 @@ engine::SceneObject* ButtonManager::Ancestor(int generations) const {
 
 void ButtonManager::OnCreate() {
     HOTFIX(OnCreate);
-    gm = engine::Scene::Current().FindObjectOfType<Fruit::GameManager>();
+    gm = PlayRules::Gm();
 }
 
 void ButtonManager::OnEnable() {
@@ -99,7 +105,7 @@ void ButtonManager::WatchVideo() {
             ads->closeVideo("");
         else
             Modules::LogError("no AdController: the video revive cannot go on");
-        PlayLinks::DoAddKnife();
+        if (auto* target = Placed(KnifeManager::Instance)) target->DoAddKnife();
         host.NativeAdCache();
     });
 }
@@ -121,7 +127,7 @@ void ButtonManager::ContinueBuyCoin(engine::Ref<engine::SceneObject> audioCoin) 
     Modules::RebornMe();
     ++Modules::countTimeRebornCoin;
     Modules::isGameOver = false;
-    PlayLinks::SetCantPlay(PlayLinks::FirstKnife(), false);
+    PlayScreen::SetKnifeCantPlay(false);
 }
 
 void ButtonManager::ContinueBuyRed() {
@@ -135,7 +141,7 @@ void ButtonManager::NoThanks() {
     if (engine::SceneObject* parent = Ancestor(1)) parent->SetActive(false);
     PlayScreen::SetAnimatorInt("Playable", 0);
     if (!Modules::isAuthor && screen) screen->OpenPanel(screen->DailyButtonTipObj);
-    PlayLinks::SetThreeKnifeButton(true);
+    if (auto* target = Placed(KnifeManager::Instance)) target->SetThreeKnifeButton(true);
     PlayScreen::PlayMainCameraAudio();
     PlayScreen::HideDrink();
     DataManager* data = DataManager::Instance.Get();
@@ -145,12 +151,11 @@ void ButtonManager::NoThanks() {
         screen->ScoreSet();
     }
     if (data) data->SetItemRandm(0);
-    PlayLinks::DesFruitCon();
-    engine::Component* knife = PlayLinks::FirstKnife();
-    PlayLinks::SetPlayable(knife, 0);
-    PlayLinks::ShowKnifeSprite(knife, true);
+    if (auto* target = Placed(PlayRules::Cup())) target->DesFruitCon();
+    PlayScreen::SetKnifePlayable(0);
+    PlayScreen::ShowKnifeSprite(true);
     PlayScreen::ResetLife();
-    PlayLinks::TimerCallStart(1);
+    if (auto* target = Placed(PlayRules::Timer())) target->CallStart(1);
 }
 
 void ButtonManager::Continue() {
@@ -168,18 +173,18 @@ void ButtonManager::NextLevel() {
     PlayScreen::PlayAudioOf(Ancestor(2));
     PlayScreen::PlayMainCameraAudio();
     if (engine::SceneObject* parent = Ancestor(1)) parent->SetActive(false);
-    PlayLinks::DesFruitCon();
-    PlayLinks::SetPlayable(PlayLinks::FirstKnife(), 0);
+    if (auto* target = Placed(PlayRules::Cup())) target->DesFruitCon();
+    PlayScreen::SetKnifePlayable(0);
     if (ButControlMgr* flow = ButControlMgr::Instance.Get()) flow->HideOtherKinfe();
     Modules::_isGame = false;
     Settings::SetInt("LevCount", Settings::GetInt("LevCount", 0) + 1);
     PlayScreen::SetAnimatorInt("Playable", 0);
     if (!Modules::isAuthor && screen) screen->OpenPanel(screen->DailyButtonTipObj);
-    PlayLinks::SetThreeKnifeButton(true);
+    if (auto* target = Placed(KnifeManager::Instance)) target->SetThreeKnifeButton(true);
     if (screen) screen->SliderLoad();
     PlayScreen::ResetLife();
-    PlayLinks::TimerCallStart(1);
-    PlayLinks::MineRankReload(false);
+    if (auto* target = Placed(PlayRules::Timer())) target->CallStart(1);
+    PlayScreen::ReloadMineRank();
     if (++Modules::countTimeChangeBG == Modules::timeChangeBG) {
         Modules::countTimeChangeBG = 0;
         if (screen) screen->RandomBackground();
@@ -247,7 +252,7 @@ void ButtonManager::BuyKnife() {
     }
     Settings::SetInt("KnifeSel", number);
     RefreshCoins();
-    PlayLinks::KnifeSpriteChange(PlayLinks::FirstKnife());
+    if (KnifeScript* knife = KnifeScript::FirstInScene()) knife->KnifeSpriteChange();
 }
 
 void ButtonManager::UpdateRotateKnife(engine::Ref<engine::SceneObject> element, bool shown) {
@@ -285,13 +290,13 @@ void ButtonManager::RankClick() {
     HOTFIX(RankClick);
     if (!rankManager) return;
     rankManager->SetActive(true);
-    PlayLinks::LeadBoardCallStart(rankManager.Get());
+    engine::Ref(rankManager->GetComponent<LeadBoard>())->CallStart();
 }
 
 void ButtonManager::ExitNo() {
     HOTFIX(ExitNo);
     PlayScreen::PlayAudioOf(Ancestor(3));
-    PlayLinks::TimerCallStart(0);
+    if (auto* target = Placed(PlayRules::Timer())) target->CallStart(0);
     if (engine::SceneObject* dialog = Ancestor(2)) dialog->SetActive(false);
 }
 

@@ -4,7 +4,7 @@
 
 #include "engine/storage/TextAsset.h"
 #include "game/gameplay/ExcelRead.h"
-#include "game/webservices/GameLinks.h"
+#include "game/webservices/DataManager.h"
 
 namespace {
 std::shared_ptr<const Data>& Installed() {
@@ -54,27 +54,17 @@ Data Data::ReadCsv(std::string_view text) {
 }
 
 const Data* Data::OfGame() {
-    engine::reflect::Value v = GameLinks::Get("DataManager", "fruitData");
-    if (v.GetKind() == engine::reflect::Value::Kind::Boxed && v.AsBoxed().cls == &engine::reflect::InfoOf<Data>()) {
-        // The value may be a copy that ends with it: keep one, replaced only when the rows change,
-        // so that a row handed out stays valid.
-        static std::shared_ptr<const Data> kept;
-        const Data& now = *static_cast<const Data*>(v.AsBoxed().ptr.get());
-        if (!kept || kept->fruitDatas != now.fruitDatas) kept = std::make_shared<const Data>(now);
-        return kept.get();
-    }
-    if (v.GetKind() == engine::reflect::Value::Kind::Object) {
-        if (auto* asset = dynamic_cast<engine::storage::TextAsset*>(v.AsObject().Get())) {
-            // Read again only when the asset changes: every cut and round asks for a row.
-            static std::string readText;
-            static std::shared_ptr<const Data> read;
-            std::string text = asset->text();
-            if (!read || text != readText) {
-                read = std::make_shared<const Data>(ReadCsv(text));
-                readText = std::move(text);
-            }
-            return read.get();
+    engine::storage::TextAsset* asset = DataManager::Instance ? DataManager::Instance->fruitData.Get() : nullptr;
+    if (asset) {
+        // Read again only when the asset changes: every cut and round asks for a row.
+        static std::string readText;
+        static std::shared_ptr<const Data> read;
+        std::string text = asset->text();
+        if (!read || text != readText) {
+            read = std::make_shared<const Data>(ReadCsv(text));
+            readText = std::move(text);
         }
+        return read.get();
     }
     return Installed().get();
 }

@@ -11,12 +11,17 @@
 #include "engine/time/Time.h"
 #include "engine/time/Tweens.h"
 #include "engine/widgets/Text.h"
+#include "game/core/GameApplication.h"
 #include "game/core/Modules.h"
+#include "game/core/Placed.h"
 #include "game/gameplay/FruitData.h"
+#include "game/gameplay/GameManager.h"
+#include "game/gameplay/KnifeManager.h"
 #include "game/gameplay/KnifeScript.h"
 #include "game/gameplay/PlayRules.h"
+#include "game/rewards/PopManager.h"
+#include "game/ui/PanelManager.h"
 #include "game/webservices/DataManager.h"
-#include "game/webservices/GameLinks.h"
 #include "game/webservices/GetJavaManager.h"
 
 namespace {
@@ -122,7 +127,7 @@ void FruitBlastScript::OnTriggerEnter(engine::Component& other) {
     }
     knife->FruitsDes += 1;
     if (lastRound && knife->FruitsDes >= Modules::TotalFruit) Modules::isVictory = true;
-    GameLinks::Call("PopManager", "Spawn", {engine::reflect::Value(engine::Ref<engine::Object>(&transform()))});
+    if (auto* target = Placed(PopManager::Instance)) target->Spawn(&transform());
     Score(*knife);
     Split();
 }
@@ -131,13 +136,11 @@ void FruitBlastScript::Score(KnifeScript& knife) {
     int points = xScore * knife.FruitsDes;
     if (mScoreTxt) mScoreTxt->text = Modules::Format("+{0}", points);
     if (DataManager::Instance) DataManager::Instance->SetItemRandm(DataManager::Instance->ItemRandom + points);
-    if (engine::Component* g = PlayRules::Gm()) {
-        engine::reflect::Value count = GameLinks::GetOn(g, "ScoreCount");
-        int now = count.GetKind() == engine::reflect::Value::Kind::Int ? static_cast<int>(count.AsInt()) : 0;
-        GameLinks::SetOn(g, "ScoreCount", now + points);
-        GameLinks::CallOn(g, "ScoreSet");
-        GameLinks::CallOn(g, "SliderSet", {xScore});
-    }
+    Fruit::GameManager* screen = Placed(PlayRules::Gm());
+    if (!screen) return;
+    screen->ScoreCount += points;
+    screen->ScoreSet();
+    screen->SliderSet(xScore);
 }
 
 void FruitBlastScript::Split() {
@@ -212,14 +215,14 @@ void FruitBlastScript::DealOtherBoom() {
 void FruitBlastScript::CutFruit(KnifeScript* knife) {
     if (!knife || !knife->canSlash || transform().childCount() != kFruitParts) return;
     if (Modules::isThreeKnife) Modules::fruitCutCount += 1;
-    GameLinks::Call("PopManager", "Spawn", {engine::reflect::Value(engine::Ref<engine::Object>(&transform()))});
+    if (auto* target = Placed(PopManager::Instance)) target->Spawn(&transform());
     knife->FruitsDes += 1;
     Score(*knife);
     Split();
     if (engine::Scene::Current().FindWithTag("Knife")) {
         knife->DealFruit(&transform());
     } else {
-        GameLinks::Call("KnifeManager", "OtherDealFuit");
+        if (auto* target = Placed(KnifeManager::Instance)) target->OtherDealFuit();
     }
 }
 
@@ -238,17 +241,20 @@ void FruitBlastScript::DealRedBoom(KnifeScript* knife) {
         knife->DealRedBoom(&transform());
     }
     GetJavaManager::GetInstance().NativeAdShow();
-    if (PlayRules::PanelObject("_jinDuHBPalObj")) {
-        GameLinks::ShowPanel(LinkedPanelType::JinDuHBPanel, true);
+    PanelManager* panels = Placed(PanelManager::Instance);
+    GameApplication* loader = Placed(GameApplication::Instance);
+    if (!panels || !loader) return;
+    if (panels->_jinDuHBPalObj) {
+        panels->Show(PanelManager::PanelType::JinDuHBPanel, true);
         return;
     }
-    GameLinks::GetPanel(LinkedPosTrans::GameCanvas, "JinDuHBPanel", [](engine::SceneObject* panel) {
+    loader->GetPanel(PosTrans::GameCanvas, "JinDuHBPanel", [](engine::Ref<engine::SceneObject> panel) {
         if (!panel) return;
         panel->transform().SetLocalPosition({0, 0, 0});
         panel->transform().SetLocalEulerAngles({0, 0, 0});
-        GameLinks::FitToBackground(*panel);
-        GameLinks::Set("PanelManager", "_jinDuHBPalObj", engine::reflect::Value(engine::Ref<engine::Object>(panel)));
-        GameLinks::ShowPanel(LinkedPanelType::JinDuHBPanel, true);
+        GameApplication::Instance->FitToBackground(*panel);
+        PanelManager::Instance->_jinDuHBPalObj = panel;
+        PanelManager::Instance->Show(PanelManager::PanelType::JinDuHBPanel, true);
     });
 }
 

@@ -9,18 +9,25 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/BuildSettings.h"
 #include "engine/storage/Settings.h"
+#include "game/core/Placed.h"
 
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
 #include "engine/time/Timers.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/window/Input.h"
+#include "game/core/GameApplication.h"
 #include "game/core/Util.h"
 #include "game/gameplay/Background.h"
 #include "game/gameplay/ButControlMgr.h"
+#include "game/gameplay/FruitData.h"
+#include "game/gameplay/KnifeManager.h"
 #include "game/gameplay/LifeController.h"
-#include "game/gameplay/PlayLinks.h"
+#include "game/gameplay/MixerScript.h"
+#include "game/gameplay/PlayRules.h"
 #include "game/gameplay/PlayScreen.h"
+#include "game/gameplay/TimerController.h"
+#include "game/ui/PanelManager.h"
 #include "game/webservices/DataManager.h"
 #include "game/webservices/GetJavaManager.h"
 
@@ -67,11 +74,12 @@ engine::Component* GameManager::PlayAnimator() const {
 void GameManager::OnCreate() {
     HOTFIX(OnCreate);
     // The engine's frames already run at 60 a second.
-    if (engine::SceneObject* bgObj = PlayLinks::PanelObject("_backgroundObj"))
+    PanelManager* panels = Placed(PanelManager::Instance);
+    if (engine::SceneObject* bgObj = panels ? panels->_backgroundObj.Get() : nullptr)
         if (auto* holder = bgObj->GetComponent<Background>()) background = holder->_circleBg;
     if (transform().childCount() > 0)
         if (auto* canvas = transform().GetChild(0)->gameObject().GetComponent<engine::Canvas>())
-            canvas->worldCamera = PlayLinks::GameCamera();
+            if (GameApplication* app = Placed(GameApplication::Instance)) canvas->worldCamera = app->mCamera;
     if (Settings::GetInt("first", 0) == 0) {
         Settings::SetInt("first", 1);
         Modules::indexAvatar = engine::Random::Range(1, static_cast<int>(listAvatarChoose.size()) + 1);
@@ -104,7 +112,7 @@ void GameManager::OnUpdate() {
         LevelSlider->SetValue(shown + (SliderValue - shown) * k);
     }
     if (engine::Input::GetBackKeyDown()) {
-        if (PlayLinks::Playable(PlayLinks::FirstKnife()) == 1)
+        if (PlayScreen::KnifePlayable() == 1)
             ButHomeClick();
         else
             engine::Scene::Current().Quit();
@@ -151,7 +159,8 @@ void GameManager::SliderSet(int xFruits) {
         SliderValue = 1;
         return;
     }
-    float rounds = static_cast<float>(PlayLinks::LevelRounds(Level()));
+    const FruitData* row = PlayRules::LevelRow(Level());
+    float rounds = row ? static_cast<float>(row->round) : 0.0f;
     SliderValue += 1.0f / rounds / static_cast<float>(fruits);
 }
 
@@ -175,14 +184,16 @@ void GameManager::OnShowLevComp(std::string str) {
 
 void GameManager::RandomBackground() {
     HOTFIX(RandomBackground);
-    int count = PlayLinks::GetSpriteCount("BackgroundSpr");
+    GameApplication* loader = Placed(GameApplication::Instance);
+    if (!loader) return;
+    int count = loader->GetSpriteCount("BackgroundSpr");
     bool christmas = Modules::CheckChristmas();
     int low = christmas ? count - kChristmasPictures : 1;
     int high = christmas ? count - 1 : count - kOrdinaryPicturesBelowCount;
     int index = engine::Random::Range(low, high + 1);
     while (index == indexBGNow && high > low) index = engine::Random::Range(low, high + 1);
     indexBGNow = index;
-    engine::Sprite* picture = PlayLinks::GetMulSprites("BackgroundSpr.Circle" + std::to_string(index));
+    engine::Ref<engine::Sprite> picture = loader->GetMulSprites("BackgroundSpr.Circle" + std::to_string(index));
     if (picture && background) background->sprite = picture;
 }
 
@@ -200,9 +211,9 @@ void GameManager::ControlStartAni() {
 
 void GameManager::ButHomeClick() {
     HOTFIX(ButHomeClick);
-    if (PlayLinks::Playable(PlayLinks::FirstKnife()) != 1) return;
+    if (PlayScreen::KnifePlayable() != 1) return;
     engine::Scene::Current().Quit();
-    PlayLinks::TimerStopProcess();
+    if (auto* target = Placed(PlayRules::Timer())) target->StopProcess();
 }
 
 void GameManager::ButPolicyClick() {
@@ -217,15 +228,15 @@ void GameManager::ButPolicyClick() {
 
 void GameManager::PauseTimeAndKnife() {
     HOTFIX(PauseTimeAndKnife);
-    PlayLinks::TimerStopProcess();
+    if (auto* target = Placed(PlayRules::Timer())) target->StopProcess();
     Modules::isGameOver = true;
 }
 
 void GameManager::RecoverTimeAndKnife() {
     HOTFIX(RecoverTimeAndKnife);
     Modules::isGameOver = false;
-    PlayLinks::TimerCallStart(kRecoverTimeShare);
-    PlayLinks::SetCantPlay(PlayLinks::FirstKnife(), false);
+    if (auto* target = Placed(PlayRules::Timer())) target->CallStart(kRecoverTimeShare);
+    PlayScreen::SetKnifeCantPlay(false);
 }
 
 void GameManager::BtnControl() {
@@ -245,17 +256,17 @@ void GameManager::NextLevel() {
     PlayScreen::HideDrink();
     PlayScreen::PlayAudioOf(engine::Scene::Current().Find("Canvas"));
     if (mainCamera) PlayScreen::PlayAudioOf(&mainCamera->gameObject());
-    PlayLinks::DesFruitCon();
-    PlayLinks::SetPlayable(PlayLinks::FirstKnife(), 0);
+    if (auto* target = Placed(PlayRules::Cup())) target->DesFruitCon();
+    PlayScreen::SetKnifePlayable(0);
     Settings::SetInt("LevCount", Level() + 1);
     PlayScreen::SetAnimatorInt("Playable", 0);
     if (DataManager::Instance) DataManager::Instance->ShowStartAni(true);
     if (!Modules::isAuthor) OpenPanel(DailyButtonTipObj);
-    PlayLinks::SetThreeKnifeButton(true);
+    if (auto* target = Placed(KnifeManager::Instance)) target->SetThreeKnifeButton(true);
     SliderLoad();
     PlayScreen::ResetLife();
-    PlayLinks::TimerCallStart(1);
-    PlayLinks::MineRankReload(false);
+    if (auto* target = Placed(PlayRules::Timer())) target->CallStart(1);
+    PlayScreen::ReloadMineRank();
     if (++Modules::countTimeChangeBG == Modules::timeChangeBG) {
         Modules::countTimeChangeBG = 0;
         RandomBackground();
@@ -273,15 +284,15 @@ void GameManager::GoToGame(std::string str) {
     // The analytics controller is looked up and not used.
     (void)Modules::FBController;
     if (engine::Transform* canvas = transform().Find("Canvas")) PlayScreen::PlayAudioOf(&canvas->gameObject());
-    PlayLinks::DesFruitCon();
-    PlayLinks::SetPlayable(PlayLinks::FirstKnife(), 0);
+    if (auto* target = Placed(PlayRules::Cup())) target->DesFruitCon();
+    PlayScreen::SetKnifePlayable(0);
     SliderLoad();
     PlayScreen::ResetLife();
-    PlayLinks::TimerCallStart(1);
+    if (auto* target = Placed(PlayRules::Timer())) target->CallStart(1);
     PlayScreen::SetAnimatorInt("Playable", 0);
     if (DataManager::Instance) DataManager::Instance->ShowStartAni(true);
     if (!Modules::isAuthor) OpenPanel(DailyButtonTipObj);
-    PlayLinks::SetThreeKnifeButton(true);
+    if (auto* target = Placed(KnifeManager::Instance)) target->SetThreeKnifeButton(true);
     ScoreCount = 0;
     ScoreSet();
 }
@@ -350,7 +361,7 @@ void GameManager::ResetRedPackage() {
 void GameManager::ReceiveCashDeduct(std::string str) {
     HOTFIX(ReceiveCashDeduct, str);
     Modules::RebornMe();
-    PlayLinks::SetCantPlay(PlayLinks::FirstKnife(), false);
+    PlayScreen::SetKnifeCantPlay(false);
     reBirth(str);
 }
 

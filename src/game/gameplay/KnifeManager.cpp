@@ -5,11 +5,14 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Clock.h"
+#include "engine/widgets/Button.h"
 #include "game/core/Modules.h"
+#include "game/core/Placed.h"
+#include "game/gameplay/GameManager.h"
 #include "game/gameplay/KnifeScript.h"
 #include "game/gameplay/PlayRules.h"
 #include "game/gameplay/TrignometricMovement.h"
-#include "game/webservices/GameLinks.h"
+#include "game/ui/PanelManager.h"
 
 KnifeManager::KnifeManager() {
     HOTFIX_CTOR();
@@ -37,16 +40,21 @@ void KnifeManager::SetIsCanPlay(bool value) {
     isCanPlay = value;
 }
 
+void KnifeManager::SetThreeKnifeButton(bool interactable) {
+    if (!Placed(btnThreeObj)) return;
+    engine::Ref<engine::Button> button = btnThreeObj->GetComponent<engine::Button>();
+    button->interactable = interactable;
+}
+
 void KnifeManager::DealObj() {
     HOTFIX(DealObj);
-    engine::SceneObject* gmObj = PlayRules::PanelObject("_gameManagerObj");
-    if (!gmObj) {
-        if (engine::Component* g = PlayRules::Gm()) gmObj = &g->gameObject();
-    }
-    if (!gmObj) return;
-    if (engine::Transform* t = gmObj->transform().Find("PlayAudioThrow")) audioThrow = &t->gameObject();
-    engine::Component* g = GameLinks::FindOn(gmObj, "GameManager");
-    engine::SceneObject* group = g ? GameLinks::ObjectOf(GameLinks::GetOn(g, "_btnGroupObj")) : nullptr;
+    PanelManager* panels = Placed(PanelManager::Instance);
+    engine::Ref<Fruit::GameManager> g =
+        panels ? panels->_gameManagerObj->GetComponent<Fruit::GameManager>() : PlayRules::Gm().Get();
+    if (!Placed(g)) return;
+    engine::SceneObject& gmObj = g->gameObject();
+    if (engine::Transform* t = gmObj.transform().Find("PlayAudioThrow")) audioThrow = &t->gameObject();
+    engine::SceneObject* group = g->_btnGroupObj.Get();
     if (group && group->transform().childCount() > 0) btnThreeObj = &group->transform().GetChild(0)->gameObject();
 }
 

@@ -44,6 +44,8 @@ public:
 
     // The three-knife power-up.
     void ControlTwoKnife(bool isShow);
+    // Whether the three-knife button `btnThreeObj` takes taps.
+    void SetThreeKnifeButton(bool interactable);
     void RecordCount();
     void ShowKinfePanel(bool isShow);
     void ThreeKnifePanelShow(bool isShow);

@@ -5,12 +5,14 @@
 #include "engine/time/Tweens.h"
 #include "engine/widgets/Button.h"
 #include "game/core/EventMgr.h"
+#include "game/core/GameApplication.h"
 #include "game/core/Modules.h"
+#include "game/core/Placed.h"
 #include "game/gameplay/KnifeManager.h"
 #include "game/gameplay/KnifeScript.h"
 #include "game/gameplay/PlayRules.h"
+#include "game/ui/PanelManager.h"
 #include "game/webservices/DataManager.h"
-#include "game/webservices/GameLinks.h"
 #include "game/webservices/GetJavaManager.h"
 
 namespace {
@@ -49,16 +51,18 @@ void KnifeManager::ShowKinfePanel(bool isShow) {
     HOTFIX(ShowKinfePanel, isShow);
     Modules::LogErrorFormat("ShowKinfePanel == {0}", isShow);
     SearchKnife(isShow);
-    if (PlayRules::PanelObject("_threeKnifePanelObj")) {
+    PanelManager* panels = Placed(PanelManager::Instance);
+    GameApplication* loader = Placed(GameApplication::Instance);
+    if (!panels || !loader) return;
+    if (panels->_threeKnifePanelObj) {
         ThreeKnifePanelShow(isShow);
         return;
     }
     engine::Ref<KnifeManager> self(this);
-    GameLinks::GetPanel(LinkedPosTrans::GameCanvas, "ThreeKnifePanel", [self, isShow](engine::SceneObject* panel) {
+    loader->GetPanel(PosTrans::GameCanvas, "ThreeKnifePanel", [self, isShow](engine::Ref<engine::SceneObject> panel) {
         if (!panel || !self) return;
-        GameLinks::FitToBackground(*panel);
-        GameLinks::Set("PanelManager", "_threeKnifePanelObj",
-                       engine::reflect::Value(engine::Ref<engine::Object>(panel)));
+        GameApplication::Instance->FitToBackground(*panel);
+        PanelManager::Instance->_threeKnifePanelObj = panel;
         self->knifePanelObj = panel;
         self->ThreeKnifePanelShow(isShow);
     });
@@ -66,7 +70,8 @@ void KnifeManager::ShowKinfePanel(bool isShow) {
 
 void KnifeManager::ThreeKnifePanelShow(bool isShow) {
     HOTFIX(ThreeKnifePanelShow, isShow);
-    if (engine::SceneObject* stored = PlayRules::PanelObject("_threeKnifePanelObj")) knifePanelObj = stored;
+    if (PanelManager* panels = Placed(PanelManager::Instance); panels && panels->_threeKnifePanelObj)
+        knifePanelObj = panels->_threeKnifePanelObj;
     if (!knifePanelObj) return;
     knifePanelObj->SetActive(isShow);
     engine::Transform* body =
@@ -84,7 +89,7 @@ void KnifeManager::ThreeKnifePanelShow(bool isShow) {
         host.NativeAdHide();
         host.NativeAdCache();
     }
-    GameLinks::Call("PanelManager", "PlayAudio", {isShow});
+    if (auto* target = Placed(PanelManager::Instance)) target->PlayAudio(isShow);
 }
 
 void KnifeManager::AddKnife() {

@@ -4,7 +4,7 @@
 #include "engine/time/Tweens.h"
 #include "game/core/Modules.h"
 #include "game/gameplay/ButControlMgr.h"
-#include "game/gameplay/PlayLinks.h"
+#include "game/rewards/JinDuHBPanel.h"
 #include "game/webservices/GetJavaManager.h"
 
 KnifeMissed::KnifeMissed() {
@@ -13,7 +13,7 @@ KnifeMissed::KnifeMissed() {
 
 void KnifeMissed::OnEnable() {
     HOTFIX(OnEnable);
-    PlayLinks::CloseProgressRedPacket();
+    JinDuHBPanel::OuterCloseIfShown();
     _fillAmount = 1;
     if (_backGroupObj) _backGroupObj->SetActive(false);
     engine::Timers::Invoke(this, "ShowNativeAd", kNativeAdDelay);

@@ -18,13 +18,21 @@
 #include "engine/widgets/EventSystem.h"
 #include "engine/window/Input.h"
 #include "game/core/EventMgr.h"
+#include "game/core/GameApplication.h"
 #include "game/core/Modules.h"
+#include "game/core/Placed.h"
+#include "game/gameplay/ButControlMgr.h"
+#include "game/gameplay/GameManager.h"
 #include "game/gameplay/KnifeManager.h"
+#include "game/gameplay/LifeController.h"
+#include "game/gameplay/MixerScript.h"
 #include "game/gameplay/PlayRules.h"
 #include "game/gameplay/TrignometricMovement.h"
+#include "game/rewards/PopManager.h"
+#include "game/ui/PanelManager.h"
+#include "game/ui/PopTip.h"
 #include "game/webservices/AdController.h"
 #include "game/webservices/DataManager.h"
-#include "game/webservices/GameLinks.h"
 
 namespace {
 
@@ -44,8 +52,7 @@ void MarkHit(engine::Transform* target, engine::Sprite* circle) {
 }
 
 engine::SpriteRenderer* FirstKnifeRenderer() {
-    if (auto* knife = engine::Scene::Current().FindObjectOfType<KnifeScript>())
-        return knife->gameObject().GetComponent<engine::SpriteRenderer>();
+    if (auto* knife = KnifeScript::FirstInScene()) return knife->gameObject().GetComponent<engine::SpriteRenderer>();
     return nullptr;
 }
 
@@ -61,10 +68,14 @@ KnifeScript::KnifeScript() {
     HOTFIX_CTOR();
 }
 
+KnifeScript* KnifeScript::FirstInScene() {
+    return engine::Scene::Current().FindObjectOfType<KnifeScript>();
+}
+
 void KnifeScript::OnStart() {
     HOTFIX(OnStart);
     gm = PlayRules::Gm();
-    Vignette = PlayRules::PanelObject("_vignetteObj");
+    if (PanelManager* panels = Placed(PanelManager::Instance)) Vignette = panels->_vignetteObj;
     if (KnifeManager::Instance) audioThrow = KnifeManager::Instance->audioThrow;
     FruitsDes = 0;
     BoomsDes = 0;
@@ -87,7 +98,7 @@ void KnifeScript::OnUpdate() {
     HOTFIX(OnUpdate);
     if (engine::Input::GetPointerDown() && !cantPlay && Modules::_gameIsCanStart) {
         if (Modules::user_ad_max) {
-            GameLinks::Toast("今日体力不支，请明日再来!");
+            if (auto* target = Placed(PopTip::Instance)) target->ShowPop("今日体力不支，请明日再来!");
             return;
         }
         if (!engine::EventSystem::currentSelectedGameObject()) {
@@ -96,15 +107,14 @@ void KnifeScript::OnUpdate() {
                 Modules::Log("Start game");
                 if (!mainCamAnim) mainCamAnim = PlayRules::PlayScreenAnimator();
                 if (mainCamAnim) mainCamAnim->SetInteger("Playable", 1);
-                if (engine::Component* g = PlayRules::Gm()) GameLinks::CallOn(g, "DealScreenStartAni", {true});
+                if (auto* target = Placed(PlayRules::Gm())) target->DealScreenStartAni(true);
                 if (DataManager::Instance) DataManager::Instance->ShowStartAni(false);
                 if (!(Modules::isThreeKnife && Modules::_isGame)) {
-                    mMixer = GameLinks::ComponentOf(GameLinks::Get("PanelManager", "mixerScript"));
-                    if (!mMixer) mMixer = GameLinks::Find("MixerScript");
-                    if (mMixer) GameLinks::CallOn(mMixer.Get(), "InsFruitCon");
+                    mMixer = PlayRules::Cup();
+                    if (MixerScript* cup = Placed(mMixer.As<MixerScript>())) cup->InsFruitCon();
                 }
                 Modules::_isGame = true;
-            } else if (!clicked && !Modules::isGameOver && !PlayRules::PanelShowing()) {
+            } else if (!clicked && !Modules::isGameOver && !PanelManager::_panelShow) {
                 clicked = true;
                 if (!throwSource && audioThrow) throwSource = audioThrow->GetComponent<engine::AudioSource>();
                 if (throwSource) throwSource->Play();
@@ -121,7 +131,8 @@ void KnifeScript::OnUpdate() {
                 }
                 engine::Timers::Invoke(this, "Inst", kReplaceDelay);
                 if (PlayRules::InRedPacketTutorial()) {
-                    if (engine::SceneObject* tap = PlayRules::GmObject("_tapToPlayObj")) tap->SetActive(false);
+                    if (Fruit::GameManager* screen = Placed(PlayRules::Gm()); screen && screen->_tapToPlayObj)
+                        screen->_tapToPlayObj->SetActive(false);
                 }
             }
         }
@@ -215,10 +226,10 @@ void KnifeScript::OnTriggerEnter(engine::Component& other) {
         MarkHit(&hit.transform(), Circle.Get());
         engine::Tweens::To(this, timeCount, 1, kCutTween).OnComplete([this] {
             if (Modules::isThreeKnife) {
-                if (Modules::fruitCutCount > 0)
-                    GameLinks::Call("PopManager", "DealKnifeFruit", {Modules::fruitCutCount, GetName()});
+                if (PopManager* bar = Placed(PopManager::Instance); bar && Modules::fruitCutCount > 0)
+                    bar->DealKnifeFruit(Modules::fruitCutCount, GetName());
             } else if (FruitsDes > 0) {
-                GameLinks::Call("PopManager", "DealKnifeFruit", {FruitsDes, GetName()});
+                if (auto* target = Placed(PopManager::Instance)) target->DealKnifeFruit(FruitsDes, GetName());
             }
         });
     } else if (tag == "BoomGold") {
@@ -244,7 +255,7 @@ void KnifeScript::OnTriggerEnter(engine::Component& other) {
             misses = 0;
         }
         Modules::isBoom = false;
-        GameLinks::Call("PopManager", "DealEachRound");
+        if (auto* target = Placed(PopManager::Instance)) target->DealEachRound();
         HandleOver(false, 1);
     }
 }
@@ -256,15 +267,15 @@ void KnifeScript::HandleOver(bool boom, int numLife) {
         shaker->ShakeOnce(kShakeMagnitude, kShakeRoughness, 0, kShakeFadeOut);
     engine::HostBridge::Call("Vibrate");
     if (boom) return;  // a bomb shakes the screen but costs no life
-    Vignette = PlayRules::PanelObject("_vignetteObj");
+    if (PanelManager* panels = Placed(PanelManager::Instance)) Vignette = panels->_vignetteObj;
     if (Vignette) Vignette->SetActive(true);
     Modules::CheckPlayWow(true);
-    engine::SceneObject* lives = PlayRules::GmObject("lifeControl");
-    engine::Component* control = lives ? GameLinks::FindOn(lives, "LifeController") : nullptr;
-    if (!control) return;
-    GameLinks::CallOn(control, "ReductLife", {numLife});
-    engine::reflect::Value over = GameLinks::CallOn(control, "CheckGameOver");
-    if (over.GetKind() == engine::reflect::Value::Kind::Bool && over.AsBool()) SetGameOver();
+    Fruit::GameManager* screen = Placed(PlayRules::Gm());
+    if (!screen) return;
+    LifeController* control = screen->lifeControl->GetComponent<LifeController>();
+    if (!control) throw engine::NullRef("the play screen's lives have no LifeController");
+    control->ReductLife(numLife);
+    if (control->CheckGameOver()) SetGameOver();
 }
 
 void KnifeScript::SetGameOver() {
@@ -279,7 +290,7 @@ void KnifeScript::SetGameOver() {
 void KnifeScript::gameOv() {
     HOTFIX(gameOv);
     if (Modules::user_ad_max) {
-        GameLinks::Call("ButControlMgr", "NoThanks");
+        if (auto* target = Placed(ButControlMgr::Instance)) target->NoThanks();
         return;
     }
     if (Modules::isVictory) {
@@ -289,20 +300,21 @@ void KnifeScript::gameOv() {
         return;
     }
     Modules::isFailuer = true;
-    if (PlayRules::GmObject("GameOver")) {
+    Fruit::GameManager* screen = Placed(PlayRules::Gm());
+    GameApplication* loader = Placed(GameApplication::Instance);
+    if (!screen) return;
+    if (screen->GameOver || !loader) {
         ShowKnifeMissPanel();
         return;
     }
     engine::Ref<KnifeScript> self(this);
-    GameLinks::GetPanel(LinkedPosTrans::GameCanvas, "KnifeMissed", [self](engine::SceneObject* panel) {
+    loader->GetPanel(PosTrans::GameCanvas, "KnifeMissed", [self](engine::Ref<engine::SceneObject> panel) {
         if (!panel || !self) return;
-        GameLinks::FitToBackground(*panel);
-        engine::reflect::Value v{engine::Ref<engine::Object>(panel)};
-        GameLinks::Set("PanelManager", "_knifeMissedObj", v);
-        if (engine::Component* g = PlayRules::Gm()) {
-            GameLinks::SetOn(g, "GameOver", v);
-            GameLinks::SetOn(g, "boxFailed", v);
-        }
+        GameApplication::Instance->FitToBackground(*panel);
+        PanelManager::Instance->_knifeMissedObj = panel;
+        engine::Ref<Fruit::GameManager> g = PlayRules::Gm();
+        g->GameOver = panel;
+        g->boxFailed = panel;
         Modules::boxFailed = panel;
         self->ShowKnifeMissPanel();
     });
@@ -310,7 +322,8 @@ void KnifeScript::gameOv() {
 
 void KnifeScript::ShowKnifeMissPanel() {
     HOTFIX(ShowKnifeMissPanel);
-    engine::SceneObject* panel = PlayRules::GmObject("GameOver");
+    Fruit::GameManager* screen = Placed(PlayRules::Gm());
+    engine::SceneObject* panel = screen ? screen->GameOver.Get() : nullptr;
     if (panel) {
         if (panel->transform().childCount() > 1)
             panel->transform().GetChild(1)->gameObject().SetActive(Modules::countTimeAdAllow <

@@ -65,6 +65,9 @@ public:
 
     KnifeScript();
 
+    // The scene's knife: the first active one, as the play screen and the buttons treat it.
+    static KnifeScript* FirstInScene();
+
     void OnUpdate() override;
     void OnTriggerEnter(engine::Component& other) override;
 

@@ -4,8 +4,12 @@
 #include "engine/time/Timers.h"
 #include "engine/widgets/Text.h"
 #include "game/core/Modules.h"
+#include "game/core/Placed.h"
+#include "game/gameplay/ButControlMgr.h"
+#include "game/gameplay/GameManager.h"
 #include "game/gameplay/PlayRules.h"
-#include "game/webservices/GameLinks.h"
+#include "game/rewards/JinDuHBPanel.h"
+#include "game/ui/PanelManager.h"
 #include "game/webservices/GetJavaManager.h"
 
 namespace {
@@ -20,22 +24,19 @@ LevelComp::LevelComp() {
 
 void LevelComp::OnEnable() {
     HOTFIX(OnEnable);
-    if (engine::SceneObject* jinDu = PlayRules::PanelObject("_jinDuHBPalObj"); jinDu && jinDu->activeSelf()) {
-        if (engine::Component* panel = GameLinks::FindOn(jinDu, "JinDuHBPanel")) GameLinks::CallOn(panel, "OuterClose");
-    }
+    JinDuHBPanel::OuterCloseIfShown();
     int finished = engine::Settings::GetInt("LevCount") - 1;
     if (finished <= kReportedLevels) {
         GetJavaManager::GetInstance().MobEvent(Modules::Format("pass_level_{0}", finished));
         if (finished == 1 && !engine::Settings::HasKey("LevelGuide") && _levelGuideObj)
-            GameLinks::Call("PanelManager", "PanelShow",
-                            {engine::reflect::Value(engine::Ref<engine::Object>(_levelGuideObj.Get())), true});
+            if (auto* target = Placed(PanelManager::Instance)) target->PanelShow(_levelGuideObj, true);
     }
     Write(_maxCutTxt.Get(), Modules::MaxCutCount);
     Write(_fruitCountTxt.Get(), Modules::levelFruitCount);
     Write(_nowLevel.Get(), finished);
     Write(_nextLevel.Get(), engine::Settings::GetInt("LevCount"));
-    engine::reflect::Value score = PlayRules::GmField("ScoreCount");
-    Write(_scoreTxt.Get(), score.GetKind() == engine::reflect::Value::Kind::Int ? static_cast<int>(score.AsInt()) : 0);
+    Fruit::GameManager* screen = Placed(PlayRules::Gm());
+    Write(_scoreTxt.Get(), screen ? screen->ScoreCount : 0);
     if (_backGroupObj) _backGroupObj->SetActive(false);
     engine::Timers::Invoke(this, "NativeAdShow", kAdDelay);
     engine::Timers::Invoke(this, "ShowBackTxtBtn", kButtonsDelay);
@@ -55,17 +56,16 @@ void LevelComp::ClickNextLevel() {
     HOTFIX(ClickNextLevel);
     Modules::LogErrorFormat("ClickNextLevel == {0}", engine::Settings::GetInt("LevCount") - 1);
     if (engine::Settings::GetInt("LevCount") == 2 && !engine::Settings::HasKey("LevelGuide")) {
-        if (_levelGuideObj)
-            GameLinks::Call("PanelManager", "PanelShow",
-                            {engine::reflect::Value(engine::Ref<engine::Object>(_levelGuideObj.Get())), false});
+        if (PanelManager* panels = Placed(PanelManager::Instance); panels && _levelGuideObj)
+            panels->PanelShow(_levelGuideObj, false);
         engine::Settings::SetInt("LevelGuide", kGuideDismissed);
     }
-    GameLinks::Call("ButControlMgr", "GoGame");
+    if (auto* target = Placed(ButControlMgr::Instance)) target->GoGame();
 }
 
 void LevelComp::ClickGoHome() {
     HOTFIX(ClickGoHome);
-    GameLinks::Call("ButControlMgr", "GoHomeClick");
+    if (auto* target = Placed(ButControlMgr::Instance)) target->GoHomeClick();
 }
 
 void LevelComp::OnDisable() {

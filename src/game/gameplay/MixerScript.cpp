@@ -9,13 +9,19 @@
 #include "engine/time/Random.h"
 #include "engine/time/Tweens.h"
 #include "engine/widgets/Slider.h"
+#include "game/core/GameApplication.h"
 #include "game/core/Modules.h"
+#include "game/core/Placed.h"
+#include "game/gameplay/ButControlMgr.h"
 #include "game/gameplay/FruitData.h"
+#include "game/gameplay/GameManager.h"
 #include "game/gameplay/KnifeManager.h"
 #include "game/gameplay/KnifeScript.h"
 #include "game/gameplay/PlayRules.h"
+#include "game/rewards/PopManager.h"
+#include "game/rewards/WorldHeroMgr.h"
+#include "game/ui/PanelManager.h"
 #include "game/webservices/DataManager.h"
-#include "game/webservices/GameLinks.h"
 #include "game/webservices/WebForm.h"
 
 namespace {
@@ -24,11 +30,9 @@ const engine::Vec3 kCountedJuiceAt{-1.8f, -1.8f, 0};
 const engine::Vec3 kOtherJuiceAt{-1.8f, -1.6f, 0};
 constexpr int kThreeKnives = 3;
 
-std::vector<engine::SceneObject*> Shapes(engine::Component* gm, std::string_view field) {
+std::vector<engine::SceneObject*> Shapes(const std::vector<engine::Ref<engine::SceneObject>>& list) {
     std::vector<engine::SceneObject*> out;
-    engine::reflect::Value v = gm ? GameLinks::GetOn(gm, field) : engine::reflect::Value();
-    if (v.GetKind() != engine::reflect::Value::Kind::List) return out;
-    for (const auto& item : v.AsList()) out.push_back(GameLinks::ObjectOf(item));
+    for (const auto& item : list) out.push_back(item.Get());
     return out;
 }
 
@@ -53,11 +57,11 @@ void PourJuice(engine::SceneObject& piece, engine::Vec3 at) {
     juice->SetParent(nullptr, true);
 }
 
-float StaticFloat(std::string_view cls, std::string_view field, float fallback) {
-    engine::reflect::Value v = GameLinks::Get(cls, field);
-    if (v.GetKind() == engine::reflect::Value::Kind::Number) return static_cast<float>(v.AsNumber());
-    if (v.GetKind() == engine::reflect::Value::Kind::Int) return static_cast<float>(v.AsInt());
-    return fallback;
+// The level slider of the play screen, whose child 2 is its level-end effect.
+engine::SceneObject* ScreenSlider() {
+    Fruit::GameManager* screen = Placed(PlayRules::Gm());
+    engine::Slider* slider = screen ? screen->LevelSlider.Get() : nullptr;
+    return slider ? &slider->gameObject() : nullptr;
 }
 
 }  // namespace
@@ -77,15 +81,17 @@ void MixerScript::OnStart() {
 void MixerScript::InsFruitCon() {
     HOTFIX(InsFruitCon);
     gm = PlayRules::Gm();
+    Fruit::GameManager* screen = Placed(gm.As<Fruit::GameManager>());
+    if (!screen) return;
     int level = PlayRules::StoredLevel();
-    if (engine::SceneObject* old = PlayRules::GmObject("activeFruitCont")) engine::Scene::Current().Destroy(old);
+    if (engine::SceneObject* old = screen->activeFruitCont.Get()) engine::Scene::Current().Destroy(old);
     DataManager::round += 1;
     DataManager::pointCount = 0;
     DataManager::perRoundBoomCount = 0;
     Modules::evenTheCutCount = 0;
     int r = engine::Random::Range(1, 11);
-    std::vector<engine::SceneObject*> rotating = Shapes(gm.Get(), "FruitStorageRotate");
-    std::vector<engine::SceneObject*> tossing = Shapes(gm.Get(), "FruitStorageToss");
+    std::vector<engine::SceneObject*> rotating = Shapes(screen->FruitStorageRotate);
+    std::vector<engine::SceneObject*> tossing = Shapes(screen->FruitStorageToss);
     engine::SceneObject* shape = nullptr;
     if (level == 1 && !engine::Settings::HasKey("Guide")) {
         if (kTutorialShape < static_cast<int>(rotating.size())) shape = rotating[kTutorialShape];
@@ -110,7 +116,7 @@ void MixerScript::InsFruitCon() {
     engine::SceneObject& copy = engine::Scene::Current().Instantiate(*shape);
     copy.transform().SetPosition({0, kShapeY, 0});
     copy.transform().SetLocalEulerAngles({0, 0, 0});
-    if (gm) GameLinks::SetOn(gm.Get(), "activeFruitCont", engine::reflect::Value(engine::Ref<engine::Object>(&copy)));
+    screen->activeFruitCont = &copy;
     copy.transform().SetParent(_circle.Get(), true);
     copy.SetActive(true);
     Modules::TotalFruit = 0;
@@ -165,19 +171,20 @@ void MixerScript::FruitDesIns() {
     LockKnives(false);
     if (PlayRules::InRedPacketTutorial()) {
         if (_guideFruitObj) engine::Scene::Current().Destroy(_guideFruitObj.Get());
-        GameLinks::GetPanel(LinkedPosTrans::GameCanvas, "GuidePanel", [](engine::SceneObject* panel) {
-            if (!panel) return;
-            GameLinks::FitToBackground(*panel);
-            GameLinks::Set("PanelManager", "_guidePalObj", engine::reflect::Value(engine::Ref<engine::Object>(panel)));
-            GameLinks::ShowPanel(LinkedPanelType::GuidePanel, true);
-        });
+        if (GameApplication* loader = Placed(GameApplication::Instance))
+            loader->GetPanel(PosTrans::GameCanvas, "GuidePanel", [](engine::Ref<engine::SceneObject> panel) {
+                if (!panel) return;
+                GameApplication::Instance->FitToBackground(*panel);
+                PanelManager::Instance->_guidePalObj = panel;
+                PanelManager::Instance->Show(PanelManager::PanelType::GuidePanel, true);
+            });
     }
     engine::Animator* screen = PlayRules::PlayScreenAnimator();
     if (!screen || screen->GetInteger("Playable") != 1) return;
     int level = PlayRules::StoredLevel();
     const FruitData* row = PlayRules::LevelRow(level);
     Modules::levelFruitCount += Modules::TotalFruit;
-    GameLinks::Call("PopManager", "DealEachRound");
+    if (auto* target = Placed(PopManager::Instance)) target->DealEachRound();
     if (!row || static_cast<int>(row->round) != DataManager::round) {
         InsFruitCon();
         ResetCup();
@@ -190,32 +197,31 @@ void MixerScript::FruitDesIns() {
     std::string postStr = PlayRules::LevelSignText(level, score);
     Modules::LogErrorFormat("postStr == {0}", postStr);
     if (DataManager::Instance) DataManager::Instance->HttpPost(WebType::UpdateLevel, form, postStr);
-    if (engine::SceneObject* slider = PlayRules::GmObject("LevelSlider");
-        slider && slider->transform().childCount() > 2) {
+    if (engine::SceneObject* slider = ScreenSlider(); slider && slider->transform().childCount() > 2) {
         if (auto* effect = slider->transform().GetChild(2)->gameObject().GetComponent<engine::Animator>())
             effect->PlayAt("EffectPlay", 0, 0);
     }
     engine::Settings::SetInt("LevCount", level + 1);
-    float valueLevel = StaticFloat("PopManager", "Value_level", 0);
+    PopManager* hbBar = Placed(PopManager::Instance);
+    float valueLevel = hbBar ? hbBar->Value_level : 0.0f;
     Modules::LogErrorFormat("{0} == 每关更新的进度值== {1}", level, valueLevel);
-    engine::SceneObject* barObj = GameLinks::ObjectOf(GameLinks::Get("PopManager", "_hbSlider"));
-    auto* bar = barObj ? barObj->GetComponent<engine::Slider>() : nullptr;
+    engine::Slider* bar = hbBar ? hbBar->_hbSlider.Get() : nullptr;
     bool barFull = bar && bar->value >= 1;
     if (!(barFull && !Modules::isHaveHb) && DataManager::Instance)
         DataManager::Instance->UpdateHbTaskByPersent(PlayRules::ProgressText(valueLevel));
     if (Modules::user_ad_max) {
-        GameLinks::Call("ButControlMgr", "NextLevel");
+        if (auto* target = Placed(ButControlMgr::Instance)) target->NextLevel();
         return;
     }
     Modules::isVictory = true;
-    bool ranking = StaticFloat("WorldHeroMgr", "_limitStartTime", -1) == 0 &&
-                   StaticFloat("WorldHeroMgr", "_statusActivity", 0) == 1;
+    bool ranking = WorldHeroMgr::_limitStartTime == 0 && WorldHeroMgr::_statusActivity == 1;
     if (ranking) {
         if (DataManager::Instance) DataManager::Instance->GetAtListScore();
     } else if (DataManager::Instance) {
         DataManager::Instance->SetItemRandm(0);
         engine::Ref<MixerScript> self(this);
-        DataManager::Instance->LoadLevelCompPanel(PlayRules::GmObject("LevComp"), [self] {
+        Fruit::GameManager* screen = Placed(PlayRules::Gm());
+        DataManager::Instance->LoadLevelCompPanel(screen ? screen->LevComp : nullptr, [self] {
             if (self) self->ShowLeveComp();
         });
     }
@@ -224,7 +230,8 @@ void MixerScript::FruitDesIns() {
 
 void MixerScript::ShowLeveComp() {
     HOTFIX(ShowLeveComp);
-    engine::SceneObject* panel = PlayRules::GmObject("LevComp");
+    Fruit::GameManager* screen = Placed(PlayRules::Gm());
+    engine::SceneObject* panel = screen ? screen->LevComp.Get() : nullptr;
     if (!panel) return;
     panel->SetActive(true);
     if (panel->transform().childCount() == 0) return;
@@ -236,11 +243,13 @@ void MixerScript::ShowLeveComp() {
 void MixerScript::DesFruitCon() {
     HOTFIX(DesFruitCon);
     FruitCount = 0;
-    if (engine::SceneObject* old = PlayRules::GmObject("activeFruitCont")) engine::Scene::Current().Destroy(old);
+    Fruit::GameManager* screen = Placed(PlayRules::Gm());
+    if (engine::SceneObject* old = screen ? screen->activeFruitCont.Get() : nullptr)
+        engine::Scene::Current().Destroy(old);
     Modules::TotalFruit = 0;
     Modules::boomCount = 0;
     DataManager::round = 0;
-    GameLinks::Call("PopManager", "DealEachRound");
+    if (auto* target = Placed(PopManager::Instance)) target->DealEachRound();
     if (transform().childCount() > 0)
         for (engine::Transform* slot : transform().GetChild(0)->Children()) slot->gameObject().SetActive(false);
 }

@@ -5,9 +5,16 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Time.h"
 #include "engine/widgets/Image.h"
+#include "game/core/GameApplication.h"
 #include "game/core/Modules.h"
+#include "game/core/Placed.h"
+#include "game/gameplay/CoinScript.h"
+#include "game/gameplay/GameManager.h"
 #include "game/gameplay/KnifeScript.h"
-#include "game/webservices/GameLinks.h"
+#include "game/gameplay/PlayRules.h"
+#include "game/gameplay/RandomWowAudio.h"
+#include "game/gameplay/XSpeedController.h"
+#include "game/webservices/FacebookController.h"
 
 namespace {
 
@@ -19,10 +26,8 @@ constexpr double kInterstitialLogSeconds = 60;
 enum RewardPurpose { kRevive = 0, kCoins = 1, kSpeedBoost = 2 };
 
 engine::Ref<engine::Sprite> CupSprite(int number) {
-    engine::reflect::Value v =
-        GameLinks::Call("GameApplication", "GetMulSprites", {"CocktailCups." + std::to_string(number)});
-    if (v.GetKind() != engine::reflect::Value::Kind::Object) return {};
-    return engine::Ref<engine::Sprite>(dynamic_cast<engine::Sprite*>(v.AsObject().Get()));
+    GameApplication* loader = Placed(GameApplication::Instance);
+    return loader ? loader->GetMulSprites("CocktailCups." + std::to_string(number)) : nullptr;
 }
 
 }  // namespace
@@ -35,8 +40,8 @@ void Modules::CheckPlayWow(bool reset) {
     countPlayWow += 1;
     if (countPlayWow < timePlayWow) return;
     countPlayWow = 0;
-    if (engine::Component* cheer = playWow ? GameLinks::FindOn(playWow.Get(), "RandomWowAudio") : nullptr)
-        GameLinks::CallOn(cheer, "CallPlay");
+    if (!Placed(playWow)) return;
+    engine::Ref(playWow->GetComponent<RandomWowAudio>())->CallPlay();
 }
 
 void Modules::RewardVideo() {
@@ -48,15 +53,13 @@ void Modules::RewardVideo() {
         case kCoins: {
             timeReward += 1;
             engine::Settings::SetInt("Coins", engine::Settings::GetInt("Coins") + kCoinsPerVideo);
-            GameLinks::Call("CoinScript", "cointest");
-            if (engine::Component* gm = GameLinks::Find("GameManager"))
-                if (engine::SceneObject* box = GameLinks::ObjectOf(GameLinks::GetOn(gm, "boxShowVideo")))
-                    box->SetActive(false);
+            if (auto* coins = engine::Scene::Current().FindObjectOfType<CoinScript>()) coins->cointest();
+            Fruit::GameManager* screen = Placed(PlayRules::Gm());
+            if (engine::SceneObject* box = screen ? screen->boxShowVideo.Get() : nullptr) box->SetActive(false);
             break;
         }
         case kSpeedBoost:
-            if (engine::Component* bar = barXSpeed ? GameLinks::FindOn(barXSpeed.Get(), "XSpeedController") : nullptr)
-                GameLinks::CallOn(bar, "CallStart");
+            if (Placed(barXSpeed)) engine::Ref(barXSpeed->GetComponent<XSpeedController>())->CallStart();
             break;
         default:
             break;
@@ -141,9 +144,8 @@ void Modules::CheckShowInterAd() {
     double now = engine::Time::time();
     if (now - oldTime > kInterstitialLogSeconds) {
         oldTime = static_cast<float>(now);
-        if (engine::Component* fb =
-                FBController ? GameLinks::FindOn(FBController.Get(), "FacebookController") : nullptr)
-            GameLinks::CallOn(fb, "LogAd_shown_interstitialEvent");
+        if (FBController)
+            engine::Ref(FBController->GetComponent<FacebookController>())->LogAd_shown_interstitialEvent();
     }
 }
 

@@ -17,10 +17,14 @@
 #include "engine/time/Tweens.h"
 #include "engine/widgets/Canvas.h"
 #include "game/core/Modules.h"
+#include "game/core/Placed.h"
 #include "game/gameplay/Data.h"
+#include "game/gameplay/GameManager.h"
 #include "game/gameplay/KnifeManager.h"
+#include "game/gameplay/MixerScript.h"
+#include "game/gameplay/TimerController.h"
+#include "game/ui/PanelManager.h"
 #include "game/webservices/DataManager.h"
-#include "game/webservices/GameLinks.h"
 #include "game/webservices/WebForm.h"
 
 namespace {
@@ -60,32 +64,25 @@ const FruitData* PlayRules::LevelRow(int level) {
     return table ? table->Row(RowNumber(level)) : nullptr;
 }
 
-engine::Component* PlayRules::Gm() {
-    if (auto* gm = GameLinks::ComponentOf(GameLinks::Get("PanelManager", "gm"))) return gm;
-    return GameLinks::Find("GameManager");
+engine::Ref<Fruit::GameManager> PlayRules::Gm() {
+    if (PanelManager::Instance) return PanelManager::Instance->gm.As<Fruit::GameManager>();
+    return engine::Scene::Current().FindObjectOfType<Fruit::GameManager>();
 }
 
-engine::reflect::Value PlayRules::GmField(std::string_view field) {
-    engine::Component* gm = Gm();
-    return gm ? GameLinks::GetOn(gm, field) : engine::reflect::Value();
+engine::Ref<MixerScript> PlayRules::Cup() {
+    if (PanelManager::Instance) return PanelManager::Instance->mixerScript.As<MixerScript>();
+    return engine::Scene::Current().FindObjectOfType<MixerScript>();
 }
 
-engine::SceneObject* PlayRules::GmObject(std::string_view field) {
-    return GameLinks::ObjectOf(GmField(field));
+engine::Ref<TimerController> PlayRules::Timer() {
+    Fruit::GameManager* screen = Placed(Gm());
+    if (!screen || !Placed(screen->barTimer)) return nullptr;
+    return screen->barTimer->GetComponent<TimerController>();
 }
 
 engine::Animator* PlayRules::PlayScreenAnimator() {
-    engine::Component* gm = Gm();
+    engine::Ref<Fruit::GameManager> gm = Gm();
     return gm ? gm->gameObject().GetComponent<engine::Animator>() : nullptr;
-}
-
-engine::SceneObject* PlayRules::PanelObject(std::string_view field) {
-    return GameLinks::ObjectOf(GameLinks::Get("PanelManager", field));
-}
-
-bool PlayRules::PanelShowing() {
-    engine::reflect::Value v = GameLinks::Get("PanelManager", "_panelShow");
-    return v.GetKind() == engine::reflect::Value::Kind::Bool && v.AsBool();
 }
 
 engine::SceneObject* PlayRules::KnifeManagerObject() {

@@ -3,15 +3,18 @@
 // row of a level, the play-screen objects they reach by name, and the physics layers they use.
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "engine/graphics/Animator.h"
-#include "engine/reflect/Value.h"
 #include "engine/scene/SceneObject.h"
 
 struct FruitData;
 class Data;
 class WebForm;
+class MixerScript;
+class TimerController;
+namespace Fruit {
+class GameManager;
+}
 
 class PlayRules {
 public:
@@ -31,16 +34,15 @@ public:
     static int RowNumber(int level);
     static const FruitData* LevelRow(int level);
 
-    // The play-screen controller (PanelManager.gm, else the scene's GameManager) and its fields.
-    static engine::Component* Gm();
-    static engine::reflect::Value GmField(std::string_view field);
-    static engine::SceneObject* GmObject(std::string_view field);
+    // The play-screen controller: PanelManager.gm, which the start-up stores whether the play
+    // screen is shown or not; in a scene without a panel manager, the scene's one GameManager.
+    static engine::Ref<Fruit::GameManager> Gm();
+    // The blender cup: PanelManager.mixerScript; in a scene without a panel manager, the scene's cup.
+    static engine::Ref<MixerScript> Cup();
+    // The level timer on the play screen's timer bar (GameManager.barTimer).
+    static engine::Ref<TimerController> Timer();
     // The play-screen object's state machine, whose integer "Playable" says a level was started.
     static engine::Animator* PlayScreenAnimator();
-    // A field of the panel manager that holds a scene object.
-    static engine::SceneObject* PanelObject(std::string_view field);
-    // PanelManager._panelShow: a panel opened through the panel manager is showing.
-    static bool PanelShowing();
     // The knife manager's object.
     static engine::SceneObject* KnifeManagerObject();
 

@@ -3,16 +3,19 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/graphics/Animator.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
+#include "game/core/Placed.h"
 #include "game/gameplay/GameManager.h"
+#include "game/gameplay/KnifeScript.h"
 #include "game/gameplay/LifeController.h"
-#include "game/gameplay/PlayLinks.h"
+#include "game/gameplay/PlayRules.h"
+#include "game/rewards/MineRankController.h"
 
 namespace {
 
 engine::Animator* PlayAnimator() {
-    Fruit::GameManager* gm = PlayLinks::Gm();
-    return gm ? gm->gameObject().GetComponent<engine::Animator>() : nullptr;
+    return PlayRules::PlayScreenAnimator();
 }
 
 }  // namespace
@@ -27,7 +30,7 @@ int PlayScreen::GetAnimatorInt(const char* name) {
 }
 
 void PlayScreen::ResetLife() {
-    Fruit::GameManager* gm = PlayLinks::Gm();
+    engine::Ref<Fruit::GameManager> gm = PlayRules::Gm();
     engine::SceneObject* row = gm ? gm->lifeControl.Get() : nullptr;
     if (auto* life = row ? row->GetComponent<LifeController>() : nullptr) life->ResetLife();
 }
@@ -52,4 +55,28 @@ void PlayScreen::SetChildActive(engine::SceneObject* obj, int index, bool active
 
 void PlayScreen::PlayAudioOf(engine::SceneObject* obj) {
     if (auto* source = obj ? obj->GetComponent<engine::AudioSource>() : nullptr) source->Play();
+}
+
+int PlayScreen::KnifePlayable() {
+    KnifeScript* knife = KnifeScript::FirstInScene();
+    return knife ? knife->Playable : 0;
+}
+
+void PlayScreen::SetKnifePlayable(int playable) {
+    if (KnifeScript* knife = KnifeScript::FirstInScene()) knife->Playable = playable;
+}
+
+void PlayScreen::SetKnifeCantPlay(bool cantPlay) {
+    if (KnifeScript* knife = KnifeScript::FirstInScene()) knife->cantPlay = cantPlay;
+}
+
+void PlayScreen::ShowKnifeSprite(bool show) {
+    KnifeScript* knife = KnifeScript::FirstInScene();
+    if (auto* r = knife ? knife->gameObject().GetComponent<engine::SpriteRenderer>() : nullptr) r->SetEnabled(show);
+}
+
+void PlayScreen::ReloadMineRank() {
+    Fruit::GameManager* screen = Placed(PlayRules::Gm());
+    if (screen && Placed(screen->mineRankBar))
+        engine::Ref(screen->mineRankBar->GetComponent<MineRankController>())->CallReload(false);
 }

@@ -24,4 +24,13 @@ public:
     static engine::SceneObject* Child(engine::SceneObject* obj, int index);
     // Plays the audio source on `obj`, when there is one.
     static void PlayAudioOf(engine::SceneObject* obj);
+    // The scene's knife (the first active one): whether a level was started with it, and its flags.
+    // Between levels there may be no active knife; then these read 0 and set nothing.
+    static int KnifePlayable();
+    static void SetKnifePlayable(int playable);
+    static void SetKnifeCantPlay(bool cantPlay);
+    // Shows or hides the scene knife's picture.
+    static void ShowKnifeSprite(bool show);
+    // The own-rank bar of the play screen (GameManager.mineRankBar) reads the score again.
+    static void ReloadMineRank();
 };

@@ -1,9 +1,10 @@
 #include "game/gameplay/ThreeKnifePanel.h"
 
 #include "engine/storage/BuildSettings.h"
+#include "game/core/Placed.h"
 #include "game/gameplay/KnifeManager.h"
+#include "game/ui/PanelManager.h"
 #include "game/webservices/DataManager.h"
-#include "game/webservices/GameLinks.h"
 
 ThreeKnifePanel::ThreeKnifePanel() {
     HOTFIX_CTOR();
@@ -17,8 +18,8 @@ void ThreeKnifePanel::AddKnifeClick() {
 void ThreeKnifePanel::CloseThreeKnifePanel() {
     HOTFIX(CloseThreeKnifePanel);
     if (DataManager::Instance) DataManager::Instance->_intersAd_type = "Skill";
-    GameLinks::Call("PanelManager", "DealInsertAd",
-                    {kInterstitialRule, "SkillCloseCount", engine::BuildSettings::Get("ad-skill")});
+    if (PanelManager* panels = Placed(PanelManager::Instance))
+        panels->DealInsertAd(kInterstitialRule, PanelManager::SkillCloseCountCon, PanelManager::Skillscenario());
     if (KnifeManager::Instance) KnifeManager::Instance->ShowKinfePanel(false);
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/storage/TextAsset.h"
-#include "game/webservices/GameLinks.h"
+#include "game/webservices/DataManager.h"
 
 namespace {
 
@@ -59,22 +59,17 @@ WeaponDataScriptable WeaponDataScriptable::ReadCsv(std::string_view text) {
 }
 
 const WeaponDataScriptable* WeaponDataScriptable::OfGame() {
-    engine::reflect::Value v = GameLinks::Get("DataManager", "weaponData");
-    if (v.GetKind() == engine::reflect::Value::Kind::Boxed &&
-        v.AsBoxed().cls == &engine::reflect::InfoOf<WeaponDataScriptable>())
-        return static_cast<const WeaponDataScriptable*>(v.AsBoxed().ptr.get());
-    if (v.GetKind() == engine::reflect::Value::Kind::Object) {
-        if (auto* asset = dynamic_cast<engine::storage::TextAsset*>(v.AsObject().Get())) {
-            // Read again only when the asset changes.
-            static std::string readText;
-            static std::shared_ptr<const WeaponDataScriptable> read;
-            std::string text = asset->text();
-            if (!read || text != readText) {
-                read = std::make_shared<const WeaponDataScriptable>(ReadCsv(text));
-                readText = std::move(text);
-            }
-            return read.get();
+    engine::storage::TextAsset* asset = DataManager::Instance ? DataManager::Instance->weaponData.Get() : nullptr;
+    if (asset) {
+        // Read again only when the asset changes.
+        static std::string readText;
+        static std::shared_ptr<const WeaponDataScriptable> read;
+        std::string text = asset->text();
+        if (!read || text != readText) {
+            read = std::make_shared<const WeaponDataScriptable>(ReadCsv(text));
+            readText = std::move(text);
         }
+        return read.get();
     }
     return Installed().get();
 }

@@ -9,11 +9,17 @@
 #include "engine/widgets/RectMask2D.h"
 #include "engine/widgets/ScrollRect.h"
 #include "game/core/EventMgr.h"
+#include "game/core/GameApplication.h"
+#include "game/core/Placed.h"
 #include "game/gameplay/GameManager.h"
+#include "game/gameplay/KnifeManager.h"
+#include "game/gameplay/KnifeScript.h"
 #include "game/gameplay/KnifeSel.h"
-#include "game/gameplay/PlayLinks.h"
+#include "game/gameplay/PlayRules.h"
 #include "game/gameplay/PlayScreen.h"
 #include "game/gameplay/WeaponDataScriptable.h"
+#include "game/ui/PanelManager.h"
+#include "game/ui/PopTip.h"
 #include "game/webservices/DataManager.h"
 #include "game/webservices/GetJavaManager.h"
 
@@ -43,8 +49,12 @@ std::string PictureName(engine::Transform* tile) {
     return name.substr(name.rfind('/') + 1);
 }
 
+// Every knife under the knife manager, hidden ones too, takes the chosen skin.
 void EveryKnifeChangesItsSprite() {
-    for (engine::Component* knife : PlayLinks::ManagedKnives()) PlayLinks::KnifeSpriteChange(knife);
+    KnifeManager* knives = Placed(KnifeManager::Instance);
+    if (!knives) return;
+    for (engine::Transform* child : knives->transform().Children())
+        if (auto* knife = child->gameObject().GetComponent<KnifeScript>()) knife->KnifeSpriteChange();
 }
 
 void CheckEveryTile(engine::Transform* container) {
@@ -66,8 +76,9 @@ void WeaponManager::OnCreate() {
     // The shop comes with the red-packet bar's template, and no loader stores it: it tells the panel
     // manager and the game-data manager (for the day change) where it is, and waits hidden until
     // it is opened.
-    if (!PlayLinks::HasPanelManager() || PlayLinks::PanelObject("_knifeShopObj")) return;
-    PlayLinks::SetPanelObject("_knifeShopObj", &gameObject());
+    PanelManager* panels = PanelManager::Instance.Get();
+    if (!panels || panels->_knifeShopObj) return;
+    panels->_knifeShopObj = &gameObject();
     if (DataManager* data = DataManager::Instance.Get(); data && !data->_knifeParentTrans)
         data->_knifeParentTrans = _knifeParentTrans;
     gameObject().SetActive(false);
@@ -89,7 +100,9 @@ void WeaponManager::ControlBtn(int status) {
     _status = status;
     auto look = [this](const char* sprite, bool interactable, const char* label, bool hint) {
         // A sheet that is not loaded yet leaves the button as the template draws it.
-        if (engine::Sprite* plate = PlayLinks::GetMulSprites(sprite); plate && _btnCopImg) _btnCopImg->sprite = plate;
+        GameApplication* loader = Placed(GameApplication::Instance);
+        if (engine::Ref<engine::Sprite> plate = loader ? loader->GetMulSprites(sprite) : nullptr; plate && _btnCopImg)
+            _btnCopImg->sprite = plate;
         if (_btnCop) _btnCop->interactable = interactable;
         if (_btnTxt) _btnTxt->text = label;
         if (_countTipsTxt) _countTipsTxt->gameObject().SetActive(hint);
@@ -153,7 +166,7 @@ void WeaponManager::UseKnife() {
         PlayScreen::PlayAudioOf(&_weaponTrans->gameObject());
         CheckEveryTile(_knifeParentTrans.Get());
         EveryKnifeChangesItsSprite();
-        PlayLinks::Toast("使用成功");
+        if (auto* target = Placed(PopTip::Instance)) target->ShowPop("使用成功");
         return;
     }
     engine::Ref<WeaponManager> self = this;
@@ -176,7 +189,7 @@ void WeaponManager::TrialGranted() {
         data->UpdateHbTaskAuto();
         data->AdHis("weapon");
     }
-    PlayLinks::Toast("试用成功");
+    if (auto* target = Placed(PopTip::Instance)) target->ShowPop("试用成功");
     GetJavaManager::GetInstance().MobEvenetObj("free_useweapon_id", std::to_string(n + 1));
     std::string key = Key("UseKnifeSel", n);
     if (!Settings::HasKey(key)) {
@@ -209,12 +222,12 @@ void WeaponManager::TrialGranted() {
     Settings::SetInt("KnifeSel", n);
     EveryKnifeChangesItsSprite();
     CheckEveryTile(_knifeParentTrans.Get());
-    if (Fruit::GameManager* gm = PlayLinks::Gm()) PlayScreen::PlayAudioOf(gm->audioNewWeapon.Get());
+    if (Fruit::GameManager* screen = Placed(PlayRules::Gm())) PlayScreen::PlayAudioOf(screen->audioNewWeapon.Get());
 }
 
 void WeaponManager::ClosePanel() {
     HOTFIX(ClosePanel);
-    PlayLinks::ShowPanel(LinkedPanelType::KnifeShopPanel, false);
+    if (auto* target = Placed(PanelManager::Instance)) target->Show(PanelManager::PanelType::KnifeShopPanel, false);
 }
 
 void WeaponManager::DealAllWeapon() {

@@ -1,14 +1,15 @@
 #include "game/rewards/ActStartView.h"
 
+#include "game/core/Placed.h"
+#include "game/ui/PanelManager.h"
 #include "game/webservices/DataManager.h"
-#include "game/webservices/GameLinks.h"
 
 void ActStartView::BtnKnowClick() {
     if (DataManager::Instance) DataManager::Instance->RankList();
 }
 
 void ActStartView::CloseBtnClick() {
-    GameLinks::ShowPanel(LinkedPanelType::ActStartView, false);
+    if (auto* target = Placed(PanelManager::Instance)) target->Show(PanelManager::PanelType::ActStartView, false);
 }
 
 DEFINE_DESCRIPTION(ActStartView)

@@ -6,11 +6,14 @@
 #include "engine/time/Timers.h"
 #include "engine/time/Tweens.h"
 #include "game/core/Modules.h"
+#include "game/core/Placed.h"
 #include "game/core/Util.h"
 #include "game/gameplay/GameManager.h"
-#include "game/gameplay/PlayLinks.h"
+#include "game/gameplay/PlayRules.h"
+#include "game/rewards/JinDuHBPanel.h"
+#include "game/rewards/PopManager.h"
+#include "game/ui/PanelManager.h"
 #include "game/webservices/DataManager.h"
-#include "game/webservices/GameLinks.h"
 #include "game/webservices/GetJavaManager.h"
 
 AtListPanel::AtListPanel() {
@@ -36,16 +39,17 @@ bool AtListPanel::ClaimDoubles(int count, int r) {
 
 engine::SceneObject* AtListPanel::LevComp() const {
     HOTFIX(LevComp);
-    Fruit::GameManager* game = PlayLinks::Gm();
+    Fruit::GameManager* game = PlayRules::Gm().Get();
     engine::SceneObject* levComp = game ? game->LevComp.Get() : nullptr;
-    return levComp ? levComp : PlayLinks::PanelObject("_levelCompObj");
+    PanelManager* panels = Placed(PanelManager::Instance);
+    return levComp || !panels ? levComp : panels->_levelCompObj.Get();
 }
 
 void AtListPanel::OnEnable() {
     HOTFIX(OnEnable);
     Modules::LogFormat("显示冲榜积分的进度 == {0}", Util::FormatDate(Util::DateNow(), "yyyy/MM/dd HH:mm:ss"));
-    PlayLinks::CloseProgressRedPacket();
-    gm = PlayLinks::Gm();
+    JinDuHBPanel::OuterCloseIfShown();
+    gm = PlayRules::Gm();
     _getRewardCount = engine::Settings::GetInt(kRewardCountKey, 0);
     if (_btnGetRewardObj) _btnGetRewardObj->SetActive(false);
     if (!isModify) {
@@ -55,7 +59,7 @@ void AtListPanel::OnEnable() {
     }
     startValue = 0;
     if (DataManager::Instance) {
-        Fruit::GameManager* game = PlayLinks::Gm();
+        Fruit::GameManager* game = PlayRules::Gm().Get();
         DataManager::Instance->LoadLevelCompPanel(game ? game->LevComp : DataManager::ObjectRef(), nullptr);
     }
     if (isModify) {
@@ -95,7 +99,7 @@ void AtListPanel::SetScore(int score, const std::string& rank, const std::string
     int fruitScore = DataManager::Instance ? DataManager::Instance->ItemRandom : 0;
     _scoreAtList = score + fruitScore;
     if (isModify) ControlBtn(_scoreAtList >= kDoubleButtonFrom);
-    GameLinks::Call("PopManager", "SetAtListScore", {_scoreAtList});
+    if (auto* target = Placed(PopManager::Instance)) target->SetAtListScore(_scoreAtList);
     if (_userRankInfoTxt) _userRankInfoTxt->text = rank;
     if (_timeInfoTxt) _timeInfoTxt->text = time;
     engine::Ref<AtListPanel> self(this);
@@ -153,25 +157,25 @@ void AtListPanel::AutoDoubleScore() {
 void AtListPanel::DoubleScore() {
     HOTFIX(DoubleScore);
     StopCor();
-    GameLinks::ShowPanel(LinkedPanelType::AtListPanel, false);
+    if (auto* target = Placed(PanelManager::Instance)) target->Show(PanelManager::PanelType::AtListPanel, false);
     if (engine::SceneObject* levComp = LevComp()) levComp->SetActive(true);
     int score = _scoreAtList;
     GetJavaManager::GetInstance().RewardAdShow(engine::BuildSettings::Get("ad-atlist"), [score](bool paid) {
         if (!paid) return;
-        GameLinks::Call("PopManager", "SetValueLevel", {0});
+        if (auto* target = Placed(PopManager::Instance)) target->SetValueLevel(0);
         if (DataManager* dm = DataManager::Instance.Get()) {
             dm->UpdateHbTaskAuto();
             dm->AdHis("atlist");
         }
         GetJavaManager::GetInstance().MobEvent("get_dscore");
         if (DataManager* dm = DataManager::Instance.Get()) dm->UpdateAtListScore(score);
-        GameLinks::Call("PopManager", "SetAtListScore", {score * 2});
+        if (auto* target = Placed(PopManager::Instance)) target->SetAtListScore(score * 2);
     });
 }
 
 void AtListPanel::ClickClosePanel() {
     HOTFIX(ClickClosePanel);
-    GameLinks::ShowPanel(LinkedPanelType::AtListPanel, false);
+    if (auto* target = Placed(PanelManager::Instance)) target->Show(PanelManager::PanelType::AtListPanel, false);
     if (engine::SceneObject* levComp = LevComp()) {
         levComp->SetActive(true);
         const auto& children = levComp->transform().Children();

@@ -3,17 +3,19 @@
 #include "engine/graphics/AssetCatalog.h"
 #include "engine/net/WebRequest.h"
 #include "engine/storage/Settings.h"
+#include "engine/video/VideoPlayer.h"
 #include "engine/widgets/Image.h"
 #include "game/core/Modules.h"
 #include "game/gameplay/GameManager.h"
-#include "game/gameplay/PlayLinks.h"
+#include "game/gameplay/PlayRules.h"
 #include "game/rewards/NativeGallery.h"
 
 namespace {
 constexpr int kSquare = 1;
+const engine::Color kVideoBackground{0, 0, 1, 1};
 
 engine::SceneObject* UploadEntry() {
-    Fruit::GameManager* gm = PlayLinks::Gm();
+    Fruit::GameManager* gm = PlayRules::Gm().Get();
     if (!gm || !gm->containAvatar) return nullptr;
     const auto& children = gm->containAvatar->transform().Children();
     return children.empty() ? nullptr : &children[0]->gameObject();
@@ -61,7 +63,7 @@ void AvatarChoose::ButAvatarClick() {
     Modules::indexAvatar = indexAvatar;
     Modules::useMyAvatar = 0;
     engine::Settings::Save();
-    Fruit::GameManager* gm = PlayLinks::Gm();
+    Fruit::GameManager* gm = PlayRules::Gm().Get();
     if (engine::SceneObject* upload = UploadEntry())
         if (auto* image = upload->GetComponent<engine::Image>()) image->sprite = gm ? gm->avatarBrowse : nullptr;
 }
@@ -77,8 +79,7 @@ void AvatarChoose::ImageLoaded(const std::string& path, int) {
 
 void AvatarChoose::VideoSelected(const std::string& path) {
     Modules::Log("Video Location : " + path);
-    // This build has no full-screen video player; a chosen video is only noted.
-    Modules::LogWarning("no video player for file://" + path);
+    engine::VideoPlayer::Play("file://" + path, kVideoBackground);
 }
 
 void AvatarChoose::Error(const std::string& message) {

@@ -7,12 +7,16 @@
 #include "engine/time/Timers.h"
 #include "engine/time/Tweens.h"
 #include "game/core/Modules.h"
+#include "game/core/Placed.h"
 #include "game/core/UtilRecords.h"
+#include "game/gameplay/GameManager.h"
+#include "game/gameplay/PlayRules.h"
 #include "game/rewards/PopManager.h"
 #include "game/rewards/RewardSprites.h"
 #include "game/rewards/RewardTexts.h"
+#include "game/ui/PanelManager.h"
+#include "game/ui/PopTip.h"
 #include "game/webservices/DataManager.h"
-#include "game/webservices/GameLinks.h"
 #include "game/webservices/GetJavaManager.h"
 #include "game/webservices/Message.h"
 
@@ -54,7 +58,8 @@ bool Marked(const char* key) {
 }
 
 engine::SceneObject* HomeSignInButton() {
-    return GameLinks::ObjectOf(GameLinks::Get("GameManager", "_btnSignInObj"));
+    Fruit::GameManager* screen = Placed(PlayRules::Gm());
+    return screen ? screen->_btnSignInObj.Get() : nullptr;
 }
 }  // namespace
 
@@ -152,7 +157,7 @@ void DaysMgr::ShowVideoText(size_t row) {
 void DaysMgr::SignInBtnClick() {
     HOTFIX(SignInBtnClick);
     if (_user_sign_status != 0) {
-        GameLinks::Toast("今日已签到");
+        if (auto* target = Placed(PopTip::Instance)) target->ShowPop("今日已签到");
         return;
     }
     GetJavaManager::GetInstance().MobEvent("click_signBtn");
@@ -170,8 +175,8 @@ void DaysMgr::SignInBtnClick() {
         if (DataManager::Instance) DataManager::Instance->AdHis("SignInClick");
         GetJavaManager::GetInstance().MobEvent("sign_success");
         if (PopManager::Instance) {
-            PopManager::Instance->transform().SetAsLastSibling();
-            PopManager::Instance->OfflineHbAni(PopManager::EndTrans::_signIn);
+            if (auto* target = Placed(PopManager::Instance)) target->transform().SetAsLastSibling();
+            if (auto* target = Placed(PopManager::Instance)) target->OfflineHbAni(PopManager::EndTrans::_signIn);
         }
         if (DataManager::Instance) DataManager::Instance->SignAdd();
     });
@@ -198,11 +203,11 @@ void DaysMgr::SignInDeal(std::shared_ptr<SignAdd_SignInfo> info) {
 void DaysMgr::WatchAdClick() {
     HOTFIX(WatchAdClick);
     if (!isClick) {
-        GameLinks::Toast("操作频繁，请稍后再试");
+        if (auto* target = Placed(PopTip::Instance)) target->ShowPop("操作频繁，请稍后再试");
         return;
     }
     if (engine::Settings::GetInt("SignAdCountTag", 0) >= kDailyVideoCap) {
-        GameLinks::Toast("今日观看次数已满，请明日再来");
+        if (auto* target = Placed(PopTip::Instance)) target->ShowPop("今日观看次数已满，请明日再来");
         return;
     }
     engine::Ref<DaysMgr> self(this);
@@ -292,7 +297,7 @@ void DaysMgr::BindWX() {
     GetJavaManager::GetInstance().BindWechat([self](const std::string& text) {
         if (!self) return;
         if (text.size() >= 4 && text.compare(text.size() - 4, 4, "Fail") == 0) {
-            GameLinks::Toast("该微信已使用");
+            if (auto* target = Placed(PopTip::Instance)) target->ShowPop("该微信已使用");
             return;
         }
         if (self->_noBindWXObj) self->_noBindWXObj->SetActive(false);
@@ -357,7 +362,7 @@ void DaysMgr::TipTween(engine::Ref<engine::SceneObject> target) {
 void DaysMgr::ClosePanel() {
     HOTFIX(ClosePanel);
     if (!Marked("SignInFirst") || !_rootTrans) {
-        GameLinks::ShowPanel(LinkedPanelType::SignInPanel, false);
+        if (auto* target = Placed(PanelManager::Instance)) target->Show(PanelManager::PanelType::SignInPanel, false);
         return;
     }
     engine::Transform* root = &_rootTrans->transform();
@@ -374,7 +379,7 @@ void DaysMgr::ClosePanel() {
 void DaysMgr::ResetPos() {
     HOTFIX(ResetPos);
     if (_rootTrans) _rootTrans->transform().SetPosition({0, 0, 0});
-    GameLinks::ShowPanel(LinkedPanelType::SignInPanel, false);
+    if (auto* target = Placed(PanelManager::Instance)) target->Show(PanelManager::PanelType::SignInPanel, false);
 }
 
 DEFINE_DESCRIPTION(DaysMgr)

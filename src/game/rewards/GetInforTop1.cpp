@@ -3,12 +3,12 @@
 #include "engine/storage/Settings.h"
 #include "game/core/Modules.h"
 #include "game/gameplay/GameManager.h"
-#include "game/gameplay/PlayLinks.h"
+#include "game/gameplay/PlayRules.h"
 #include "game/rewards/ScoreServer.h"
 
 namespace {
 engine::Sprite* BuiltIn(int n) {
-    Fruit::GameManager* gm = PlayLinks::Gm();
+    Fruit::GameManager* gm = PlayRules::Gm().Get();
     if (!gm || n < 1 || n > static_cast<int>(gm->listAvatarChoose.size())) return nullptr;
     return gm->listAvatarChoose[static_cast<size_t>(n - 1)].Get();
 }

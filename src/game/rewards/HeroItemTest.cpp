@@ -1,11 +1,13 @@
 #include "game/rewards/HeroItemTest.h"
 
 #include "game/core/Modules.h"
+#include "game/core/Placed.h"
 #include "game/rewards/WorldHeroMgr.h"
-#include "game/webservices/GameLinks.h"
+#include "game/ui/PanelManager.h"
 
 void HeroItemTest::InitInfo(UserRank info) {
-    auto* panel = dynamic_cast<WorldHeroMgr*>(GameLinks::ComponentOf(GameLinks::Get("PanelManager", "_worldHeroMgr")));
+    PanelManager* panels = Placed(PanelManager::Instance);
+    WorldHeroMgr* panel = panels ? panels->_worldHeroMgr.As<WorldHeroMgr>().Get() : nullptr;
     if (!ShowRecord(info, panel)) return;
     if (downCor) engine::StopRoutine(downCor);
     downCor = engine::StartRoutine(this, Download(_iconUrl));

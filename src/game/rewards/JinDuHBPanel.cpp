@@ -8,10 +8,11 @@
 #include "engine/time/Timers.h"
 #include "engine/time/Tweens.h"
 #include "game/core/Modules.h"
+#include "game/core/Placed.h"
 #include "game/rewards/PopManager.h"
 #include "game/rewards/RewardMotion.h"
+#include "game/ui/PanelManager.h"
 #include "game/webservices/DataManager.h"
-#include "game/webservices/GameLinks.h"
 #include "game/webservices/GetJavaManager.h"
 
 JinDuHBPanel::JinDuHBPanel() {
@@ -112,7 +113,7 @@ void JinDuHBPanel::ShowCloseBtnObj() {
 void JinDuHBPanel::ClosePanel() {
     HOTFIX(ClosePanel);
     GetJavaManager::GetInstance().NativeAdHide();
-    GameLinks::ShowPanel(LinkedPanelType::JinDuHBPanel, false);
+    if (auto* target = Placed(PanelManager::Instance)) target->Show(PanelManager::PanelType::JinDuHBPanel, false);
     GetJavaManager::GetInstance().NativeAdCache();
 }
 
@@ -130,6 +131,12 @@ void JinDuHBPanel::DealAdCallBack() {
         DataManager::Instance->UpdateHbTaskAuto();
     }
     if (PopManager::Instance) PopManager::Instance->OfflineHbAni(PopManager::EndTrans::_offLine);
+}
+
+void JinDuHBPanel::OuterCloseIfShown() {
+    PanelManager* panels = Placed(PanelManager::Instance);
+    engine::SceneObject* panel = panels ? panels->_jinDuHBPalObj.Get() : nullptr;
+    if (panel && panel->activeInHierarchy()) engine::Ref(panel->GetComponent<JinDuHBPanel>())->OuterClose();
 }
 
 DEFINE_DESCRIPTION(JinDuHBPanel)

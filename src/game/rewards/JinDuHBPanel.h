@@ -24,6 +24,9 @@ public:
     void CloseBtnClick();
     void ShowCloseBtnObj();
     void ClosePanel();
+    // OuterClose on the placed popup when it is showing; the miss, level-complete and ranking-score
+    // panels call it as they open.
+    static void OuterCloseIfShown();
     void OuterClose();
     void DealAdCallBack();
 

@@ -5,7 +5,7 @@
 #include "engine/storage/Settings.h"
 #include "game/core/Modules.h"
 #include "game/gameplay/GameManager.h"
-#include "game/gameplay/PlayLinks.h"
+#include "game/gameplay/PlayRules.h"
 #include "game/rewards/AvatarChoose.h"
 #include "game/rewards/GetInforTop1.h"
 #include "game/rewards/MineRankController.h"
@@ -73,7 +73,7 @@ void LeadBoard::CallStart() {
     if (myScore) myScore->text = std::to_string(engine::Settings::GetInt("LevCount", 1));
     size_t badge = static_cast<size_t>(Modules::oldIndexBadge);
     if (myBadge && badge < Modules::listLevelBadge.size()) myBadge->sprite = Modules::listLevelBadge[badge].badge;
-    gm = PlayLinks::Gm();
+    gm = PlayRules::Gm();
     engine::Sprite* own = BuiltInAvatar(engine::Settings::GetInt("IndexAvatar", 1));
     if (myAvatar) myAvatar->sprite = own;
     SetPlayAvatar(own);

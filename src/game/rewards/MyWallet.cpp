@@ -7,14 +7,19 @@
 #include "engine/time/Timers.h"
 #include "engine/time/Tweens.h"
 #include "game/core/Modules.h"
+#include "game/core/Placed.h"
 #include "game/core/Util.h"
 #include "game/core/UtilRecords.h"
+#include "game/gameplay/ButControlMgr.h"
+#include "game/gameplay/GameManager.h"
+#include "game/gameplay/PlayRules.h"
 #include "game/rewards/RewardMotion.h"
 #include "game/rewards/RewardSprites.h"
 #include "game/rewards/RewardTexts.h"
 #include "game/rewards/WalletItem.h"
+#include "game/ui/PanelManager.h"
+#include "game/ui/PopTip.h"
 #include "game/webservices/DataManager.h"
-#include "game/webservices/GameLinks.h"
 #include "game/webservices/GetJavaManager.h"
 
 MyWallet::MyWallet() {
@@ -187,7 +192,7 @@ void MyWallet::ClickLevelLessBtn() {
 void MyWallet::WatchVideoClick() {
     HOTFIX(WatchVideoClick);
     if (!_isWatch) {
-        GameLinks::Toast(tipTxt);
+        if (auto* target = Placed(PopTip::Instance)) target->ShowPop(tipTxt);
         return;
     }
     randomTime = 5;
@@ -195,7 +200,7 @@ void MyWallet::WatchVideoClick() {
     watchAdTime = 20;
     tipTxt = "广告视频加载中，请稍后...";
     if (engine::Settings::GetInt("ad_count", 0) >= watchAdTime) {
-        GameLinks::Toast("今天观看次数过多，请明日再来");
+        if (auto* target = Placed(PopTip::Instance)) target->ShowPop("今天观看次数过多，请明日再来");
         return;
     }
     StartWatchLock();
@@ -238,7 +243,7 @@ void MyWallet::BindWX() {
     GetJavaManager::GetInstance().BindWechat([self](const std::string& text) {
         if (!self) return;
         if (reward_motion::IsBindFail(text)) {
-            GameLinks::Toast("该微信已使用");
+            if (auto* target = Placed(PopTip::Instance)) target->ShowPop("该微信已使用");
             return;
         }
         self->CancelBind();
@@ -248,7 +253,7 @@ void MyWallet::BindWX() {
             DataManager::Instance->_bindFromWallet = true;
             DataManager::Instance->WXBind(text);
         }
-        GameLinks::Toast("微信绑定成功");
+        if (auto* target = Placed(PopTip::Instance)) target->ShowPop("微信绑定成功");
     });
 }
 
@@ -265,14 +270,15 @@ void MyWallet::ClosePanel() {
 
 void MyWallet::Close() {
     HOTFIX(Close);
-    GameLinks::ShowPanel(LinkedPanelType::MyWallet, false);
+    if (auto* target = Placed(PanelManager::Instance)) target->Show(PanelManager::PanelType::MyWallet, false);
     if (engine::Settings::GetInt("Guide", 0) == 1 && engine::Settings::GetInt("LevCount", 0) == 1) {
         engine::Settings::SetInt("Guide", 2);
-        GameLinks::Call("ButControlMgr", "NoThanks");
-        GameLinks::Call("ButControlMgr", "HideOtherKinfe");
+        if (auto* target = Placed(ButControlMgr::Instance)) target->NoThanks();
+        if (auto* target = Placed(ButControlMgr::Instance)) target->HideOtherKinfe();
         if (DataManager::Instance) DataManager::Instance->DealActiveHb();
-        for (const char* field : {"_btnGroupObj", "_tapToPlayObj"})
-            if (engine::SceneObject* o = GameLinks::ObjectOf(GameLinks::Get("GameManager", field))) o->SetActive(true);
+        if (Fruit::GameManager* screen = Placed(PlayRules::Gm()))
+            for (engine::SceneObject* o : {screen->_btnGroupObj.Get(), screen->_tapToPlayObj.Get()})
+                if (o) o->SetActive(true);
     }
 }
 

@@ -7,10 +7,11 @@
 #include "engine/storage/BuildSettings.h"
 #include "engine/time/Timers.h"
 #include "game/core/Modules.h"
+#include "game/core/Placed.h"
 #include "game/rewards/PopManager.h"
 #include "game/rewards/RewardTexts.h"
+#include "game/ui/PanelManager.h"
 #include "game/webservices/DataManager.h"
-#include "game/webservices/GameLinks.h"
 #include "game/webservices/GetJavaManager.h"
 
 OfflineRewardPanel::OfflineRewardPanel() {
@@ -73,15 +74,15 @@ void OfflineRewardPanel::UpdateHbTaskByPersent() {
     }
     if (DataManager::Instance) DataManager::Instance->UpdateHbTaskByPersent(_percent);
     if (PopManager::Instance) {
-        PopManager::Instance->OtherTween(value);
-        PopManager::Instance->OfflineHbAni(PopManager::EndTrans::_offLine);
+        if (auto* target = Placed(PopManager::Instance)) target->OtherTween(value);
+        if (auto* target = Placed(PopManager::Instance)) target->OfflineHbAni(PopManager::EndTrans::_offLine);
     }
 }
 
 void OfflineRewardPanel::ClosePanel() {
     HOTFIX(ClosePanel);
     GetJavaManager::GetInstance().NativeAdHide();
-    GameLinks::ShowPanel(LinkedPanelType::OfflineRewardPanel, false);
+    if (auto* target = Placed(PanelManager::Instance)) target->Show(PanelManager::PanelType::OfflineRewardPanel, false);
     GetJavaManager::GetInstance().NativeAdCache();
     if (DataManager::Instance) DataManager::Instance->GetSignConf();
 }

@@ -4,7 +4,7 @@
 #include "engine/time/Tweens.h"
 #include "game/core/ObjectPoolCtrl.h"
 #include "game/gameplay/GameManager.h"
-#include "game/gameplay/PlayLinks.h"
+#include "game/gameplay/PlayRules.h"
 #include "game/gameplay/PlayScreen.h"
 #include "game/rewards/BarNumbers.h"
 #include "game/ui/BtnGroup.h"
@@ -45,7 +45,7 @@ PopManager::PopManager() {
 void PopManager::OnCreate() {
     HOTFIX(OnCreate);
     SingletonOne<PopManager>::OnCreate();
-    Fruit::GameManager* screen = PlayLinks::Gm();
+    Fruit::GameManager* screen = PlayRules::Gm().Get();
     gm = screen;
     if (!screen) return;
     engine::SceneObject* txBg = screen->_txBgObj.Get();

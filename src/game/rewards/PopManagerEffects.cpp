@@ -5,12 +5,15 @@
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
 #include "engine/time/Tweens.h"
+#include "game/core/BezierUtils.h"
 #include "game/core/ObjectPoolCtrl.h"
+#include "game/core/Placed.h"
 #include "game/core/UpdateHostMgr.h"
 #include "game/gameplay/GameManager.h"
-#include "game/gameplay/PlayLinks.h"
+#include "game/rewards/DaysMgr.h"
 #include "game/rewards/PopManager.h"
 #include "game/rewards/PopPie.h"
+#include "game/ui/PanelManager.h"
 #include "game/webservices/DataManager.h"
 
 namespace {
@@ -301,13 +304,23 @@ bool PopManager::isPlaying() const {
     return ani != 0 && engine::IsRoutineRunning(ani);
 }
 
+namespace {
+// The end of the sign-in flight: the sign-in panel's own end point, through the panel manager.
+engine::SceneObject* SignInFlightEnd() {
+    PanelManager* panels = Placed(PanelManager::Instance);
+    if (!panels) return nullptr;
+    engine::Ref<DaysMgr> days = panels->_signInPalObj->GetComponent<DaysMgr>();
+    return days->_signInHbEndTrans.Get();
+}
+}  // namespace
+
 // ---- the red-packet flights ----
 
 void PopManager::OfflineHbAni(EndTrans type) {
     HOTFIX(OfflineHbAni, type);
     if (type == EndTrans::_signIn) {
         if (!_signInHbEndTrans)
-            if (engine::SceneObject* end = PlayLinks::SignInHbEndTrans()) _signInHbEndTrans = &end->transform();
+            if (engine::SceneObject* end = SignInFlightEnd()) _signInHbEndTrans = &end->transform();
         _hbEndTrans = _signInHbEndTrans;
     } else {
         auto screen = gm.As<Fruit::GameManager>();
@@ -371,7 +384,7 @@ std::vector<engine::Vec3> PopManager::InitSignInPath(std::vector<TransformRef> p
         Vec3 world = p->position();
         if (std::find(at.begin(), at.end(), world) == at.end()) at.push_back(world);
     }
-    return PlayLinks::BezierPoints(pointCount, at);
+    return BezierUtils::GetBeizerPointList(pointCount, at);
 }
 
 void PopManager::HbsPop(TransformRef obj, engine::Vec3 end, engine::Vec3 start) {

@@ -1,9 +1,10 @@
 #include "game/rewards/RedBoom.h"
 
-#include "game/webservices/GameLinks.h"
+#include "game/core/Placed.h"
+#include "game/ui/PanelManager.h"
 
 void RedBoom::ClosePanel() {
-    GameLinks::ShowPanel(LinkedPanelType::RedBoom, false);
+    if (auto* target = Placed(PanelManager::Instance)) target->Show(PanelManager::PanelType::RedBoom, false);
 }
 
 DEFINE_DESCRIPTION(RedBoom)

@@ -1,7 +1,9 @@
 #include "game/rewards/RewardMotion.h"
 
 #include "engine/time/Tweens.h"
-#include "game/webservices/GameLinks.h"
+#include "game/core/Placed.h"
+#include "game/gameplay/GameManager.h"
+#include "game/gameplay/PlayRules.h"
 
 namespace reward_motion {
 namespace {
@@ -11,7 +13,8 @@ constexpr float kPulseSeconds = 0.2f;
 }  // namespace
 
 engine::SceneObject* WithdrawButton() {
-    engine::SceneObject* tx = GameLinks::ObjectOf(GameLinks::Get("GameManager", "_txBgObj"));
+    Fruit::GameManager* screen = Placed(PlayRules::Gm());
+    engine::SceneObject* tx = screen ? screen->_txBgObj.Get() : nullptr;
     if (!tx) return nullptr;
     const auto& children = tx->transform().Children();
     if (static_cast<int>(children.size()) <= kWithdrawButtonChild) return nullptr;

@@ -4,9 +4,11 @@
 
 #include "engine/time/Tweens.h"
 #include "game/core/Modules.h"
+#include "game/core/Placed.h"
 #include "game/rewards/RewardTexts.h"
+#include "game/ui/PanelManager.h"
+#include "game/ui/PopTip.h"
 #include "game/webservices/DataManager.h"
-#include "game/webservices/GameLinks.h"
 #include "game/webservices/GetJavaManager.h"
 
 SharePanel::SharePanel() {
@@ -103,20 +105,20 @@ void SharePanel::BindWX() {
     GetJavaManager::GetInstance().BindWechat([self](const std::string& text) {
         if (!self) return;
         if (text.size() >= 4 && text.compare(text.size() - 4, 4, "Fail") == 0) {
-            GameLinks::Toast("该微信已使用");
+            if (auto* target = Placed(PopTip::Instance)) target->ShowPop("该微信已使用");
             return;
         }
         if (self->_noBindWXObj) self->_noBindWXObj->SetActive(false);
         Modules::withdrawalType = WithdrawalType::ArticleWithdrawal;
         if (DataManager::Instance) DataManager::Instance->WXBind(text);
-        GameLinks::Toast("微信绑定成功");
+        if (auto* target = Placed(PopTip::Instance)) target->ShowPop("微信绑定成功");
     });
 }
 
 void SharePanel::ClosePanel() {
     HOTFIX(ClosePanel);
     DealFingerStatus(false);
-    GameLinks::ShowPanel(LinkedPanelType::SharePanel, false);
+    if (auto* target = Placed(PanelManager::Instance)) target->Show(PanelManager::PanelType::SharePanel, false);
 }
 
 DEFINE_DESCRIPTION(SharePanel)

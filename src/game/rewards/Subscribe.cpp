@@ -9,12 +9,16 @@
 #include "engine/time/Tweens.h"
 #include "game/core/DatePassHelper.h"
 #include "game/core/Modules.h"
+#include "game/core/Placed.h"
 #include "game/core/Util.h"
 #include "game/core/UtilRecords.h"
+#include "game/gameplay/GameManager.h"
+#include "game/gameplay/PlayRules.h"
 #include "game/rewards/RewardSprites.h"
 #include "game/rewards/RewardTexts.h"
+#include "game/ui/PanelManager.h"
+#include "game/ui/PopTip.h"
 #include "game/webservices/DataManager.h"
-#include "game/webservices/GameLinks.h"
 #include "game/webservices/GetJavaManager.h"
 
 Subscribe::Subscribe() {
@@ -32,9 +36,6 @@ constexpr int kSignInLevel = 6;
 constexpr int kFirstPopUpsBeforeSignIn = 2;  // stored "first" when the sign-in pop-up is next
 enum ConditionRow : size_t { kLevelRow = 0, kVideoRow = 1 };
 
-engine::SceneObject* HomeButton(const char* field) {
-    return GameLinks::ObjectOf(GameLinks::Get("GameManager", field));
-}
 }  // namespace
 
 void Subscribe::OnEnable() {
@@ -195,7 +196,7 @@ void Subscribe::BindWX() {
     GetJavaManager::GetInstance().BindWechat([self](const std::string& text) {
         if (!self) return;
         if (text.size() >= 4 && text.compare(text.size() - 4, 4, "Fail") == 0) {
-            GameLinks::Toast("该微信已使用");
+            if (auto* target = Placed(PopTip::Instance)) target->ShowPop("该微信已使用");
             return;
         }
         if (self->_noBindWXObj) self->_noBindWXObj->SetActive(false);
@@ -212,11 +213,11 @@ void Subscribe::SubscribeTradeout() {
 void Subscribe::ClickWatchAd() {
     HOTFIX(ClickWatchAd);
     if (!isClick) {
-        GameLinks::Toast("操作频繁，请稍后再试");
+        if (auto* target = Placed(PopTip::Instance)) target->ShowPop("操作频繁，请稍后再试");
         return;
     }
     if (engine::Settings::GetInt("SubscribeAdCount", 0) >= kDailyVideoCap) {
-        GameLinks::Toast("今日次数已用完，请明日再来");
+        if (auto* target = Placed(PopTip::Instance)) target->ShowPop("今日次数已用完，请明日再来");
         return;
     }
     engine::Ref<Subscribe> self(this);
@@ -321,7 +322,8 @@ void Subscribe::ClosePanel() {
     }
     engine::Transform* root = &_rootTrans->transform();
     engine::Tweens::Scale(root, {0, 0, 0}, kFlightSeconds);
-    engine::SceneObject* button = HomeButton("_btnSubscribeObj");
+    Fruit::GameManager* screen = Placed(PlayRules::Gm());
+    engine::SceneObject* button = screen ? screen->_btnSubscribeObj.Get() : nullptr;
     engine::Vec3 target = button ? button->transform().position() : engine::Vec3(0, 0, 0);
     engine::Ref<Subscribe> self(this);
     engine::Tweens::Move(root, target, kFlightSeconds).OnComplete([self] {
@@ -337,7 +339,8 @@ void Subscribe::ResetPos() {
     if (_level >= kSignInLevel && !engine::Settings::HasKey("SignInFirst") &&
         engine::Settings::GetInt("first", 0) == kFirstPopUpsBeforeSignIn) {
         if (DataManager::Instance) DataManager::Instance->SubscribeOpenSignInPanel();
-        if (engine::SceneObject* button = HomeButton("_btnSignInObj")) button->SetActive(true);
+        Fruit::GameManager* screen = Placed(PlayRules::Gm());
+        if (engine::SceneObject* button = screen ? screen->_btnSignInObj.Get() : nullptr) button->SetActive(true);
         engine::Settings::SetInt("SignInFirst", 1);
         engine::Settings::SetInt("first", kFirstPopUpsBeforeSignIn + 1);
     }
@@ -345,7 +348,7 @@ void Subscribe::ResetPos() {
 
 void Subscribe::Close() {
     HOTFIX(Close);
-    GameLinks::ShowPanel(LinkedPanelType::Subscribe, false);
+    if (auto* target = Placed(PanelManager::Instance)) target->Show(PanelManager::PanelType::Subscribe, false);
 }
 
 DEFINE_DESCRIPTION(Subscribe)

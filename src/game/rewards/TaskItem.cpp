@@ -8,14 +8,16 @@
 #include "engine/storage/Settings.h"
 #include "engine/time/Tweens.h"
 #include "game/core/Modules.h"
+#include "game/core/Placed.h"
 #include "game/core/UpdateHost.h"
 #include "game/core/UpdateHostMgr.h"
 #include "game/core/UtilRecords.h"
+#include "game/rewards/PopManager.h"
 #include "game/rewards/RewardSprites.h"
 #include "game/rewards/RewardTexts.h"
 #include "game/rewards/TaskMg.h"
+#include "game/ui/PopTip.h"
 #include "game/webservices/DataManager.h"
-#include "game/webservices/GameLinks.h"
 #include "game/webservices/GetJavaManager.h"
 #include "game/webservices/HbRecords.h"
 #include "game/webservices/HttpTool.h"
@@ -135,10 +137,11 @@ void TaskItem::ButClick() {
     Modules::LogFormat("_status== {0}", _status);
     switch (_status) {
         case kLocked:
-            GameLinks::Toast(fmt::format("通关第{}关后可领取", _task_level));
+            if (auto* target = Placed(PopTip::Instance))
+                target->ShowPop(fmt::format("通关第{}关后可领取", _task_level));
             break;
         case kWaiting:
-            GameLinks::Toast("进度达到100%才可领取");
+            if (auto* target = Placed(PopTip::Instance)) target->ShowPop("进度达到100%才可领取");
             break;
         case kComplete:
             if (Modules::wx_bang != 0) {
@@ -151,7 +154,9 @@ void TaskItem::ButClick() {
             WatchVideo();
             break;
         case kSignInComplete:
-            GameLinks::Toast(fmt::format("需要累计签到{}天，已签到{}天", _task_sign, _taskMg ? _taskMg->_sign_day : 0));
+            if (auto* target = Placed(PopTip::Instance))
+                target->ShowPop(
+                    fmt::format("需要累计签到{}天，已签到{}天", _task_sign, _taskMg ? _taskMg->_sign_day : 0));
             break;
         default:
             break;
@@ -160,7 +165,7 @@ void TaskItem::ButClick() {
 
 void TaskItem::WatchVideo() {
     if (engine::Settings::GetInt("ad_count", 0) >= kDailyVideoCap) {
-        GameLinks::Toast("我累了，请去别处观看吧");
+        if (auto* target = Placed(PopTip::Instance)) target->ShowPop("我累了，请去别处观看吧");
         return;
     }
     GetJavaManager::GetInstance().MobEvent("click_watchvideo");
@@ -174,7 +179,7 @@ void TaskItem::WatchVideo() {
         if (DataManager::Instance) DataManager::Instance->AdHis("taskHb");
         engine::Settings::SetInt("ad_count", Modules::ad_count);
         self->_adTip = "恭喜获得提现进度";
-        GameLinks::Toast(self->_adTip);
+        if (auto* target = Placed(PopTip::Instance)) target->ShowPop(self->_adTip);
         auto form = WebForm::Make();
         std::string id = std::to_string(self->_hongbaoid);
         form->AddField("hongbao_id", id);
@@ -232,7 +237,7 @@ void TaskItem::UpdateHbTaskCallBack(const std::string& str) {
         self->_sliderValue = self->_targetValue;
         self->ShowProgress(p, GeneralNumber(p));
     });
-    GameLinks::Call("PopManager", "AdTween", {engine::reflect::Value(static_cast<double>(p))});
+    if (auto* target = Placed(PopManager::Instance)) target->AdTween(p);
     _status = reply.data->hb_status;
     if (_status == kComplete || _status == kSignInComplete) {
         PlainLook();
@@ -266,7 +271,7 @@ void TaskItem::BecomeCurrent() {
     AnimateProgressTo(_targetValue, kProgressSeconds, [self, progress] {
         self->_sliderValue = self->_targetValue;
         self->ShowProgress(progress, self->_task_progress);
-        GameLinks::Call("PopManager", "SetSlider", {engine::reflect::Value(static_cast<double>(progress))});
+        if (auto* target = Placed(PopManager::Instance)) target->SetSlider(progress);
     });
 }
 

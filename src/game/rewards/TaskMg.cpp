@@ -5,12 +5,17 @@
 #include "engine/time/Timers.h"
 #include "engine/time/Tweens.h"
 #include "game/core/Modules.h"
+#include "game/core/Placed.h"
 #include "game/core/Util.h"
 #include "game/core/UtilRecords.h"
+#include "game/gameplay/ButControlMgr.h"
+#include "game/gameplay/GameManager.h"
+#include "game/gameplay/PlayRules.h"
 #include "game/rewards/RewardMotion.h"
 #include "game/rewards/RewardTexts.h"
+#include "game/ui/PanelManager.h"
+#include "game/ui/PopTip.h"
 #include "game/webservices/DataManager.h"
-#include "game/webservices/GameLinks.h"
 #include "game/webservices/GetJavaManager.h"
 #include "game/webservices/HbRecords.h"
 
@@ -170,14 +175,15 @@ void TaskMg::ClosePanel() {
 
 void TaskMg::Close() {
     HOTFIX(Close);
-    GameLinks::ShowPanel(LinkedPanelType::TaskPanel, false);
+    if (auto* target = Placed(PanelManager::Instance)) target->Show(PanelManager::PanelType::TaskPanel, false);
     if (engine::Settings::GetInt("Guide", 0) == 1 && engine::Settings::GetInt("LevCount", 0) == 1) {
         engine::Settings::SetInt("Guide", 2);
-        GameLinks::Call("ButControlMgr", "NoThanks");
-        GameLinks::Call("ButControlMgr", "HideOtherKinfe");
+        if (auto* target = Placed(ButControlMgr::Instance)) target->NoThanks();
+        if (auto* target = Placed(ButControlMgr::Instance)) target->HideOtherKinfe();
         if (DataManager::Instance) DataManager::Instance->DealActiveHb();
-        for (const char* field : {"_btnGroupObj", "_tapToPlayObj"})
-            if (engine::SceneObject* o = GameLinks::ObjectOf(GameLinks::Get("GameManager", field))) o->SetActive(true);
+        if (Fruit::GameManager* screen = Placed(PlayRules::Gm()))
+            for (engine::SceneObject* o : {screen->_btnGroupObj.Get(), screen->_tapToPlayObj.Get()})
+                if (o) o->SetActive(true);
     }
     ReleadeInstances();
 }
@@ -208,7 +214,7 @@ void TaskMg::BindWX() {
             DataManager::Instance->_bindFromWallet = false;
             DataManager::Instance->WXBind(text);
         }
-        GameLinks::Toast("微信绑定成功");
+        if (auto* target = Placed(PopTip::Instance)) target->ShowPop("微信绑定成功");
     });
 }
 

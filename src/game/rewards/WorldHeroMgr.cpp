@@ -5,11 +5,11 @@
 #include "engine/time/Timers.h"
 #include "game/core/DatePassHelper.h"
 #include "game/core/Modules.h"
+#include "game/core/Placed.h"
 #include "game/core/Util.h"
 #include "game/core/UtilRecords.h"
-#include "game/gameplay/PlayLinks.h"
 #include "game/rewards/RewardTexts.h"
-#include "game/webservices/GameLinks.h"
+#include "game/ui/PanelManager.h"
 #include "game/webservices/WebType.h"
 
 WorldHeroMgr::WorldHeroMgr() {
@@ -172,7 +172,7 @@ void WorldHeroMgr::ClosePanel() {
 
 void WorldHeroMgr::Close() {
     HOTFIX(Close);
-    GameLinks::ShowPanel(LinkedPanelType::WorldHeroPanel, false);
+    if (auto* target = Placed(PanelManager::Instance)) target->Show(PanelManager::PanelType::WorldHeroPanel, false);
     if (_rootObj) _rootObj->transform().SetLocalPosition({0, 0, 0});
     for (auto& row : heroItems)
         if (row) row->gameObject().SetActive(false);

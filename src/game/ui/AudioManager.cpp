@@ -2,20 +2,26 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/time/Tweens.h"
+#include "game/core/GameApplication.h"
 #include "game/core/Modules.h"
+#include "game/core/Placed.h"
 #include "game/core/ResMgr.h"
-#include "game/gameplay/PlayLinks.h"
 
 namespace {
 
 // A sound object under the start-up component's object, which survives scene loads.
 engine::AudioSource& MakeSource(const std::string& name) {
     engine::SceneObject& obj = engine::SceneObject::Create(name);
-    if (engine::SceneObject* app = PlayLinks::StartupObject())
+    if (GameApplication* app = Placed(GameApplication::Instance))
         obj.transform().SetParent(&app->transform());
     else
         obj.DontDestroyOnLoad();
     return obj.AddComponent<engine::AudioSource>();
+}
+
+float OtherVolume() {
+    GameApplication* app = Placed(GameApplication::Instance);
+    return app ? app->mOtherVolume : 1.0f;
 }
 
 }  // namespace
@@ -43,7 +49,7 @@ void AudioManager::PlayBtnSound() {
         btnAudioSource = &source;
     }
     btnAudioSource->Stop();
-    btnAudioSource->volume = PlayLinks::OtherVolume();
+    btnAudioSource->volume = OtherVolume();
     btnAudioSource->Play();
 }
 
@@ -62,7 +68,7 @@ engine::AudioSource* AudioManager::Play3DSound(std::string ptype, bool isPlayLoo
         if (obj) engine::Scene::Current().Destroy(obj.Get());
     });
     source.clip = clip;
-    source.volume = PlayLinks::OtherVolume();
+    source.volume = OtherVolume();
     source.Stop();
     source.Play();
     return &source;

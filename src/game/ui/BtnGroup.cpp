@@ -1,9 +1,13 @@
 #include "game/ui/BtnGroup.h"
 
 #include "engine/storage/Settings.h"
+#include "engine/time/Tweens.h"
 #include "game/core/Modules.h"
+#include "game/core/Placed.h"
 #include "game/gameplay/GameManager.h"
-#include "game/gameplay/PlayLinks.h"
+#include "game/gameplay/KnifeManager.h"
+#include "game/gameplay/PlayRules.h"
+#include "game/ui/PopTip.h"
 #include "game/webservices/DataManager.h"
 
 namespace {
@@ -33,10 +37,12 @@ BtnGroup::BtnGroup() {
 void BtnGroup::BtnKnifeClick() {
     HOTFIX(BtnKnifeClick);
     if (Modules::user_ad_max) {
-        PlayLinks::Toast("今日限制使用");
+        if (auto* target = Placed(PopTip::Instance)) target->ShowPop("今日限制使用");
         return;
     }
-    Press(*this, &BtnGroup::isCanClickBtnKnife, [] { PlayLinks::ShowKinfePanel(true); });
+    Press(*this, &BtnGroup::isCanClickBtnKnife, [] {
+        if (auto* knives = Placed(KnifeManager::Instance)) knives->ShowKinfePanel(true);
+    });
 }
 
 void BtnGroup::BtnWeaponShopClick() {
@@ -73,7 +79,7 @@ void BtnGroup::ButTxClick() {
     HOTFIX(ButTxClick);
     if (!isCanClickButTx) return;
     if (engine::Settings::GetInt("LevCount", 0) == 2 && !engine::Settings::HasKey("TxGuide")) {
-        if (Fruit::GameManager* gm = PlayLinks::Gm(); gm && gm->TxGuideObj) gm->TxGuideObj->SetActive(false);
+        if (Fruit::GameManager* gm = PlayRules::Gm().Get(); gm && gm->TxGuideObj) gm->TxGuideObj->SetActive(false);
         engine::Settings::SetInt("TxGuide", kTxGuideDone);
     }
     Press(*this, &BtnGroup::isCanClickButTx, [] { WithData(&DataManager::Despoit); });
@@ -81,19 +87,27 @@ void BtnGroup::ButTxClick() {
 
 void BtnGroup::AddKnifeClick() {
     HOTFIX(AddKnifeClick);
-    Press(*this, &BtnGroup::isAddknife, [] { PlayLinks::AddKnife(); });
+    Press(*this, &BtnGroup::isAddknife, [] {
+        if (auto* knives = Placed(KnifeManager::Instance)) knives->AddKnife();
+    });
 }
 
 void BtnGroup::CloseThreeKnifePanel() {
     HOTFIX(CloseThreeKnifePanel);
-    PlayLinks::ShowKinfePanel(false);
+    if (auto* target = Placed(KnifeManager::Instance)) target->ShowKinfePanel(false);
 }
 
 void BtnGroup::BtnControl(std::function<void()> act) {
     HOTFIX(BtnControl, act);
     engine::Ref<BtnGroup> self = this;
     SetCommonTime([self, act] {
-        if (self) PlayLinks::TweenControl(self->commonTime, act);
+        if (!self) return;
+        if (PopTip* tip = Placed(PopTip::Instance)) {
+            tip->TweenControl("", 0, self->commonTime, act);
+            return;
+        }
+        // Without the start-up's toast tip the lock runs on a timer of the group's own.
+        engine::Tweens::Delay(self.Get(), static_cast<float>(self->commonTime), act);
     });
 }
 

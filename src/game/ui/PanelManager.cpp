@@ -4,8 +4,9 @@
 #include "engine/storage/Settings.h"
 #include "engine/time/Random.h"
 #include "engine/time/Tweens.h"
+#include "game/core/Placed.h"
+#include "game/gameplay/KnifeManager.h"
 #include "game/webservices/DataManager.h"
-#include "game/webservices/GameLinks.h"
 #include "game/webservices/GetJavaManager.h"
 
 namespace {
@@ -139,7 +140,7 @@ void PanelManager::PanelShow(ObjectRef obj, bool isShow) {
     } else {
         Modules::LogError("PanelShow: the panel is not placed yet");
     }
-    GameLinks::Call("KnifeManager", "SearchKnife", {engine::reflect::Value(isShow)});
+    if (auto* target = Placed(KnifeManager::Instance)) target->SearchKnife(isShow);
     PlayAudio(isShow);
 }
 
