@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Animator.h"
 #include "engine/graphics/AssetCatalog.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/CameraShaker.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/ParticleSystem.h"
@@ -142,23 +143,30 @@ TEST(ParticleSystem, BurstsRateLifetimeGravityAndStop) {
     Scene::Current().Clear();
 }
 
-TEST(CameraShaker, ShakesAroundTheRestingPlaceAndSettlesBack) {
+TEST(CameraShaker, ShakesTheViewAroundItsRestAndSettlesBackExactlyWhileCanvasesStandStill) {
     Graphics::Install();
     SceneObject& cam = SceneObject::Create("Main Camera");
     cam.transform().SetLocalPosition({0, 0, -10});
+    auto& camera = cam.AddComponent<Camera>();
     auto& shaker = cam.AddComponent<CameraShaker>();
+    Affine2 rest = camera.WorldToScreen();
     shaker.ShakeOnce(2, 30, 0, 0.5f);
     float furthest = 0;
     for (int i = 0; i < 10; ++i) {
         Scene::Current().Frame(1.0f / 60);
-        Vec3 p = cam.transform().localPosition();
-        furthest = std::max(furthest, std::hypot(p.x, p.y));
-        EXPECT_LE(std::hypot(p.x, p.y), 2 * 0.15f * 1.5f);
+        Vec2 offset = shaker.viewOffset();
+        furthest = std::max(furthest, std::hypot(offset.x, offset.y));
+        EXPECT_LE(std::hypot(offset.x, offset.y), 2 * 0.15f * 1.5f);
+        // The camera's object, and so whatever stands in front of it, never moves.
+        EXPECT_EQ(cam.transform().localPosition(), Vec3(0, 0, -10));
+        EXPECT_EQ(cam.transform().localEulerAngles().z, 0);
+        EXPECT_EQ(CameraShaker::WorldToScreenAtRest(camera).Apply({1, 2}), rest.Apply({1, 2}));
     }
     EXPECT_GT(furthest, 0.01f);
     for (int i = 0; i < 40; ++i) Scene::Current().Frame(1.0f / 60);
     EXPECT_EQ(shaker.activeShakes(), 0);
-    EXPECT_EQ(cam.transform().localPosition(), Vec3(0, 0, -10));
-    EXPECT_EQ(cam.transform().localEulerAngles().z, 0);
+    EXPECT_EQ(shaker.viewOffset(), Vec2(0, 0));
+    EXPECT_EQ(shaker.viewTurn(), 0);
+    EXPECT_EQ(camera.WorldToScreen().Apply({1, 2}), rest.Apply({1, 2}));
     Scene::Current().Clear();
 }

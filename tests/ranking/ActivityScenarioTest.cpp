@@ -74,6 +74,9 @@ TEST_F(ActivityScenario, RunsFromItsCountdownThroughScoresToItsEnd) {
     EXPECT_TRUE(tip->gameObject().activeInHierarchy());
     Shot("rank-button-countdown");
 
+    // The activity's reply places the panel without opening it.
+    ASSERT_TRUE(Hero());
+    EXPECT_FALSE(Hero()->gameObject().activeInHierarchy());
     // Before the start the button shows the panel's countdown view.
     Press(Dm()._btnSBObj.Get());
     ASSERT_TRUE(RunUntil([&] { return Hero() && Hero()->gameObject().activeInHierarchy(); }));

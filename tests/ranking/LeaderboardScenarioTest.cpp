@@ -2,6 +2,7 @@
 // the best player's card, a changed name and avatar, an uploaded picture, rows that break the row
 // format, a score server that does not answer, and a video picked in the avatar chooser.
 #include "RankingScenario.h"
+#include "engine/widgets/ScrollRect.h"
 
 #include "ClipMaker.h"
 #include "engine/graphics/Texture.h"
@@ -89,6 +90,19 @@ TEST_F(LeaderboardScenario, ShowsFourBandsTheOwnRowAndTheBestPlayer) {
     EXPECT_FALSE(Find(&board->containMyAvatar->gameObject(), "Crown")->activeSelf());
     EXPECT_EQ(board->myName->text, "NoName");
     Shot("leaderboard");
+
+    // The mouse wheel over the list scrolls it, as it does the shop's.
+    engine::SceneObject* lists = Find(&board->gameObject(), "Body/Lists");
+    ASSERT_TRUE(lists && lists->activeInHierarchy());
+    engine::RectTransform* content = lists->GetComponent<engine::ScrollRect>()->content.Get();
+    ASSERT_NE(content, nullptr);
+    float top = content->anchoredPosition.y;
+    engine::Rect r = engine::UiWalk::ScreenRect(*lists->rectTransform());
+    engine::Input::InjectPointerMove({r.x + r.width / 2, r.y + r.height / 2});
+    Frames(1);
+    engine::Input::InjectScroll({0, -3});
+    Frames(2);
+    EXPECT_GT(content->anchoredPosition.y, top);
 }
 
 TEST_F(LeaderboardScenario, ChangedNameAndAvatarsReachTheServer) {

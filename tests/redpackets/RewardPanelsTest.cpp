@@ -134,7 +134,7 @@ TEST_F(RewardPanels, TheFirstConditionThatHoldsDecidesTheTextAndTheButton) {
     MyWallet* wallet = Place(WalletYaml()).GetComponent<MyWallet>();
     for (const ConditionCase& c : cases) {
         std::string data =
-            fmt::format(R"({{"total_ticket":{},"total_amount":0.5,"user_level":{},"user_ad_times":{},"hb_index":1,)"
+            fmt::format(R"({{"total_ticket":{},"total_amount":50,"user_level":{},"user_ad_times":{},"hb_index":1,)"
                         R"("draw_task":[{{"hb_id":1,"amount":30,"task_status":1,"lave_draw_times":1}},{}]}})",
                         c.tickets, c.level, c.videos, c.tier);
         wallet->SetData(data);
@@ -148,7 +148,7 @@ TEST_F(RewardPanels, TheFirstConditionThatHoldsDecidesTheTextAndTheButton) {
         if (c.notMet) {
             EXPECT_EQ(Sprite(wallet->_levelLessBtnObj.Get()), c.picture);
         }
-        EXPECT_EQ(wallet->_rmbTxt->text, "=0.5元");
+        EXPECT_EQ(wallet->_rmbTxt->text, "=0.5元");  // 50 fen, as the task list reads the same reply
         // The third tier button has no tier in this reply and is hidden.
         EXPECT_FALSE(wallet->_withdrawalBtnGroupObj->transform().Children()[2]->gameObject().activeSelf());
     }

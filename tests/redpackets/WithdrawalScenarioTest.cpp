@@ -1,12 +1,15 @@
 // The task panel's and the wallet's withdrawals played by taps against the stand-in web API and
 // host: from an empty account to "提现成功", through the account link and across a change of day,
 // with the server's books read back and a refused withdrawal that changes nothing.
+#include <cmath>
+
 #include "RedPacketScenario.h"
 #include "engine/widgets/Image.h"
 #include "game/core/GameApplication.h"
 #include "game/core/Modules.h"
 #include "game/gameplay/PlayRules.h"
 #include "game/rewards/PopManager.h"
+#include "game/ui/PopTip.h"
 #include "game/webservices/WebType.h"
 #include "standin/host/StandinHost.h"
 
@@ -22,6 +25,17 @@ constexpr int kFirstTier = 101;    // the wallet's first tier: 30 fen from level
 constexpr int kTierFen = 30;
 
 TEST_F(RedPacketScenario, TaskRedPacketIsFilledByVideosOverTwoDaysAndWithdrawnThroughTheLink) {
+    // The withdrawal's toast shows, and no interstitial covers the game while it does.
+    auto toastIsRead = [&] {
+        PopTip* tip = PopTip::Instance.Get();
+        ASSERT_TRUE(tip && tip->_popTip && tip->_tipTxt);
+        EXPECT_TRUE(tip->_popTip->activeInHierarchy());
+        EXPECT_EQ(tip->_tipTxt->text, "提现成功");
+        for (int frame = 0; frame < 90 && tip->_popTip->activeInHierarchy(); ++frame) {
+            EXPECT_NE(StandinHost::Showing().kind, StandinHost::Placeholder::Kind::Interstitial) << frame;
+            Frames(1);
+        }
+    };
     OpenTaskPanel();
     Shot("TaskPanel-first");
     TaskItem* current = Row(TaskItem::kCurrent);
@@ -76,6 +90,7 @@ TEST_F(RedPacketScenario, TaskRedPacketIsFilledByVideosOverTwoDaysAndWithdrawnTh
     ASSERT_TRUE(RunUntil([] { return StandinHost::Showing().kind == StandinHost::Placeholder::Kind::BindDialog; }));
     StandinHost::AnswerBind(true);
     ASSERT_TRUE(RunUntil([&] { return Logged("提现成功") > 0; }));
+    toastIsRead();
     Frames(10);
     EXPECT_FALSE(Shown(Tasks()->_noBindWXObj.Get()));
     EXPECT_EQ(Modules::wx_bang, 1);
@@ -102,6 +117,17 @@ TEST_F(RedPacketScenario, TaskRedPacketIsFilledByVideosOverTwoDaysAndWithdrawnTh
 }
 
 TEST_F(RedPacketScenario, WalletTierIsWithdrawnThroughTheLinkAndTheBarKeepsTheServersProgress) {
+    // The withdrawal's toast shows, and no interstitial covers the game while it does.
+    auto toastIsRead = [&] {
+        PopTip* tip = PopTip::Instance.Get();
+        ASSERT_TRUE(tip && tip->_popTip && tip->_tipTxt);
+        EXPECT_TRUE(tip->_popTip->activeInHierarchy());
+        EXPECT_EQ(tip->_tipTxt->text, "提现成功");
+        for (int frame = 0; frame < 90 && tip->_popTip->activeInHierarchy(); ++frame) {
+            EXPECT_NE(StandinHost::Showing().kind, StandinHost::Placeholder::Kind::Interstitial) << frame;
+            Frames(1);
+        }
+    };
     // The player has won level 1, as the cup posts it.
     int levels = server.RequestCount("/user/updateLevel");
     DataManager::Instance->HttpPost(WebType::UpdateLevel, PlayRules::LevelForm(1, 0), PlayRules::LevelSignText(1, 0));
@@ -129,6 +155,11 @@ TEST_F(RedPacketScenario, WalletTierIsWithdrawnThroughTheLinkAndTheBarKeepsTheSe
     EXPECT_EQ(look(tier(0)), sheet("Sprite.cashout_gz_02"));
     for (int i = 1; i < 3; ++i) EXPECT_NE(look(tier(i)), nullptr) << i;
     EXPECT_EQ(Under(tier(0), "Money")->GetComponent<engine::Text>()->text, "0.3元");
+    // One reply, one balance: the wallet's tickets (a fen each) and cash value are the task list's total.
+    std::string taskTotal = Tasks()->_totalMoneyTxt->text;
+    EXPECT_EQ(wallet->_rmbTxt->text, "=" + taskTotal);
+    float balance = std::stof(taskTotal);
+    EXPECT_EQ(wallet->_totalMoneyTxt->text, std::to_string(static_cast<int>(std::lround(balance * 100))));
     // The refresh set the bar to the tickets; the active red packet's reply set it back to 10 %.
     ASSERT_TRUE(PopManager::Instance && PopManager::Instance->_hbSlider);
     EXPECT_NEAR(PopManager::Instance->_hbSlider->value, 0.1f, 1e-3f);
@@ -152,10 +183,10 @@ TEST_F(RedPacketScenario, WalletTierIsWithdrawnThroughTheLinkAndTheBarKeepsTheSe
     Shot("MyWallet-link-prompt");
     Tap(Under(wallet->_noBindWXObj.Get(), "Body/BindButton"));
     ASSERT_TRUE(RunUntil([] { return StandinHost::Showing().kind == StandinHost::Placeholder::Kind::BindDialog; }));
-    std::string taskTotal = Tasks()->_totalMoneyTxt->text;
     size_t taskRows = Tasks()->taskItmes.size();
     StandinHost::AnswerBind(true);
     ASSERT_TRUE(RunUntil([&] { return Logged("提现成功") > 0; }));
+    toastIsRead();
     // The refresh after the withdrawal shows the server's books: the tier reads withdrawn, and the
     // server's default moves on to the next tier.
     ASSERT_TRUE(
@@ -168,7 +199,10 @@ TEST_F(RedPacketScenario, WalletTierIsWithdrawnThroughTheLinkAndTheBarKeepsTheSe
     EXPECT_EQ(WithdrawnAmount("wallet"), kTierFen);
     EXPECT_EQ(WithdrawnAmount("red_packet"), 0);
     EXPECT_EQ(Book("wallet")["tiers"].value(std::to_string(kFirstTier), 0), 1);
-    EXPECT_EQ(Tasks()->_totalMoneyTxt->text, taskTotal);
+    // What the tier paid came off the balance that both panels show; the red packets stay.
+    EXPECT_NEAR(std::stof(Tasks()->_totalMoneyTxt->text), balance - kTierFen / 100.0f, 1e-4f);
+    EXPECT_EQ(wallet->_rmbTxt->text, "=" + Tasks()->_totalMoneyTxt->text);
+    EXPECT_EQ(wallet->_totalMoneyTxt->text, std::to_string(std::lround(balance * 100) - kTierFen));
     EXPECT_EQ(Tasks()->taskItmes.size(), taskRows);
     EXPECT_NEAR(PopManager::Instance->_hbSlider->value, 0.1f, 1e-3f);
 

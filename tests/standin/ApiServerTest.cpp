@@ -90,7 +90,7 @@ TEST_F(ApiServerTest, LoginChainAnswersInTheRecordsShapes) {
     const auto& user = init.Data();
     EXPECT_TRUE(user["uid"].is_number_integer());
     EXPECT_TRUE(user["uc_id"].is_string());
-    EXPECT_EQ(user["user_name"], "玩家10001");
+    EXPECT_EQ(user["user_name"], "NoName");  // the game's own name for a player who has chosen none
     EXPECT_EQ(user["user_score"], 0);
     EXPECT_EQ(user["user_level"], 0);
     EXPECT_EQ(user["user_token"].get<std::string>().size(), 32u);

@@ -243,9 +243,18 @@ TEST_F(RewardPathsTest, WalletTiersFollowLevelAndVideos) {
     for (int i = 0; i < 5; ++i) Ok("/user/adHis", {{"ad_type", "taskHb"}, {"ad_data", "r"}});
     tiers = Ok("/user/myHb").Data()["draw_task"];
     EXPECT_EQ(tiers[1]["task_status"], 2) << "the first tier comes first";
+    // One balance: the tickets (a fen each) are the task list's total, and a tier pays from it.
+    auto before = Ok("/user/myHb").Data();
+    int64_t balance = before["total_amount"].get<int64_t>();
+    EXPECT_EQ(before["total_ticket"].get<int64_t>(), balance);
+    EXPECT_EQ(before["draw_task"][2]["task_status"], 0) << "30 yuan is more than the balance";
     EXPECT_EQ(Refused("/user/tradeout", {{"hongbao_id", "102"}}), 0);
+    EXPECT_EQ(Ok("/user/myHb").Data()["total_amount"].get<int64_t>(), balance) << "a refusal changes nothing";
     EXPECT_EQ(Ok("/user/tradeout", {{"hongbao_id", "101"}}).Data()["trade_info"]["draw_amount"], 30);
-    tiers = Ok("/user/myHb").Data()["draw_task"];
+    auto paid = Ok("/user/myHb").Data();
+    EXPECT_EQ(paid["total_amount"].get<int64_t>(), balance - 30);
+    EXPECT_EQ(paid["total_ticket"].get<int64_t>(), balance - 30);
+    tiers = paid["draw_task"];
     EXPECT_EQ(tiers[0]["task_status"], -1);
     EXPECT_EQ(tiers[0]["lave_draw_times"], 0);
     EXPECT_EQ(tiers[1]["task_status"], 1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/graphics/CameraShaker.h"
 #include "engine/graphics/Screen.h"
 #include "engine/scene/SceneObject.h"
 
@@ -42,13 +43,32 @@ float Camera::aspect() const {
     return p.height > 0 ? p.width / p.height : 1;
 }
 
+namespace {
+// Set while a canvas asks for the camera's map at rest.
+bool atRest = false;
+}  // namespace
+
+Affine2 CameraShaker::WorldToScreenAtRest(const Camera& camera) {
+    atRest = true;
+    Affine2 map = camera.WorldToScreen();
+    atRest = false;
+    return map;
+}
+
 Affine2 Camera::WorldToScreen() const {
     Rect p = pixelRect();
     float pixelsPerUnit = orthographicSize > 0 ? p.height / (2 * orthographicSize) : 1;
     float pixelsPerUnitX =
         aspectSet_ > 0 && orthographicSize > 0 ? p.width / (2 * orthographicSize * aspectSet_) : pixelsPerUnit;
     Vec3 pos = transform().position();
-    Affine2 view = Affine2::TRS(Vec2(pos), transform().rotationZ(), Vec2(1, 1)).Inverse();
+    // A running shake moves the view, never the camera's object.
+    Vec2 offset(0, 0);
+    float turn = 0;
+    if (const auto* shaker = atRest ? nullptr : gameObject().GetComponent<CameraShaker>()) {
+        offset = shaker->viewOffset();
+        turn = shaker->viewTurn();
+    }
+    Affine2 view = Affine2::TRS(Vec2(pos) + offset, transform().rotationZ() + turn, Vec2(1, 1)).Inverse();
     return Affine2::Translate({p.x + p.width / 2, p.y + p.height / 2}) *
            Affine2::Scale({pixelsPerUnitX, pixelsPerUnit}) * view;
 }

@@ -29,20 +29,12 @@ void CameraShaker::OnEnable() {
 void CameraShaker::OnDisable() {
     auto& v = Live();
     v.erase(std::remove(v.begin(), v.end(), this), v.end());
-    if (shaking_) {
-        transform().SetLocalPosition(restPosition_);
-        transform().SetLocalEulerAngles(restAngles_);
-        shaking_ = false;
-    }
     shakes_.clear();
+    offset_ = {0, 0};
+    turn_ = 0;
 }
 
 void CameraShaker::ShakeOnce(float magnitude, float roughness, float fadeIn, float fadeOut) {
-    if (!shaking_) {
-        restPosition_ = transform().localPosition();
-        restAngles_ = transform().localEulerAngles();
-        shaking_ = true;
-    }
     seedNext_ += 12.9898f;
     shakes_.push_back({magnitude, roughness, std::max(0.0f, fadeIn), std::max(0.0f, fadeOut), 0, seedNext_});
 }
@@ -63,7 +55,7 @@ void CameraShaker::StepAll(float dt) {
 }
 
 void CameraShaker::Step(float dt) {
-    if (!shaking_) return;
+    if (shakes_.empty()) return;
     Vec3 sum(0);
     for (Shake& s : shakes_) {
         s.age += dt;
@@ -82,13 +74,12 @@ void CameraShaker::Step(float dt) {
         std::remove_if(shakes_.begin(), shakes_.end(), [](const Shake& s) { return s.age >= s.fadeIn + s.fadeOut; }),
         shakes_.end());
     if (shakes_.empty()) {
-        transform().SetLocalPosition(restPosition_);
-        transform().SetLocalEulerAngles(restAngles_);
-        shaking_ = false;
+        offset_ = {0, 0};
+        turn_ = 0;
         return;
     }
-    transform().SetLocalPosition(restPosition_ + sum * positionInfluence);
-    transform().SetLocalEulerAngles(restAngles_ + Vec3(0, 0, sum.z * rotationInfluence.z));
+    offset_ = Vec2(sum.x * positionInfluence.x, sum.y * positionInfluence.y);
+    turn_ = sum.z * rotationInfluence.z;
 }
 
 }  // namespace engine

@@ -1,12 +1,17 @@
 #pragma once
 // Camera shake: shakes of a magnitude and roughness that fade in and out, added up and applied to
-// the camera's object as a small offset and turn around its resting place.
+// what the camera shows as a small offset and turn. The camera's object never moves, so canvases in
+// front of it, and the panels on them, stand still, and the view is exactly at rest when the last
+// shake has faded.
 #include <vector>
 
+#include "engine/graphics/Affine2.h"
 #include "engine/reflect/Math.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
+
+class Camera;
 
 class CameraShaker : public Component {
     DESCRIBED(CameraShaker, Component)
@@ -18,6 +23,14 @@ public:
     // `roughness` is how fast it jitters.
     void ShakeOnce(float magnitude, float roughness, float fadeIn, float fadeOut);
     int activeShakes() const { return int(shakes_.size()); }
+    // What the shake adds to the camera's view now: an offset in world units and a turn in
+    // degrees, both exactly 0 at rest. The camera's WorldToScreen, which world sprites are drawn
+    // with, includes them.
+    Vec2 viewOffset() const { return offset_; }
+    float viewTurn() const { return turn_; }
+    // The camera's map from its own place, which a shake leaves alone: canvases in front of the
+    // camera use it, so that panels and their backdrops stand still while the world shakes.
+    static Affine2 WorldToScreenAtRest(const Camera& camera);
 
     // The shaker of the main camera, added when it has none; none without a main camera.
     static CameraShaker* Main();
@@ -33,10 +46,9 @@ private:
         float magnitude, roughness, fadeIn, fadeOut, age, seed;
     };
     std::vector<Shake> shakes_;
-    Vec3 restPosition_{0, 0, 0};
-    Vec3 restAngles_{0, 0, 0};
-    bool shaking_ = false;
     float seedNext_ = 0;
+    Vec2 offset_{0, 0};
+    float turn_ = 0;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/graphics/CameraShaker.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/SortingLayers.h"
@@ -66,7 +67,7 @@ Affine2 Canvas::WorldToScreen() const {
     if (!root) return {};
     switch (root->effectiveMode()) {
         case CameraSpace:
-            return root->worldCamera->WorldToScreen();
+            return CameraShaker::WorldToScreenAtRest(*root->worldCamera);
         case WorldSpace:
             if (Camera* cam = Camera::main()) return cam->WorldToScreen();
             return {};

@@ -62,7 +62,9 @@ void MyWallet::SetData(const std::string& dataText) {
     user_ad_times = _data.user_ad_times;
     default_hb_id = selected_hb_id = _data.hb_index;
     Write(_totalMoneyTxt, std::to_string(_data.total_ticket));
-    Write(_rmbTxt, "=" + reward_texts::Yuan(_data.total_amount));
+    // The wallet shares its reply with the task list, which reads "total_amount" in fen: one reply
+    // has one unit, so both panels show the same money.
+    Write(_rmbTxt, "=" + reward_texts::FenToYuan(_data.total_amount));
     if (_withdrawalBtnGroupObj) {
         const auto& buttons = _withdrawalBtnGroupObj->transform().Children();
         if (buttons.size() < _data.draw_task.size())

@@ -139,6 +139,8 @@ void DataManager::MyHbRefreshCallBack(const std::string& str) {
         Bar().SetSlider(static_cast<float>(ticket));
     }
     if (MyWallet* c = WalletPanel()) c->SetData(m.dataStr);
+    // The task list beneath the wallet shows the same balance, which a wallet withdrawal lowers.
+    if (_taskMgr && _taskMgr->gameObject().activeInHierarchy()) TaskMgrDealData(m.dataStr);
 }
 
 void DataManager::ShowWalletPanel(const std::string& dataStr) {

@@ -31,6 +31,7 @@ struct State {
     StandinHost::Options options;
     StandinHost::Placeholder showing;
     double endsAt = 0;
+    double backFromSharingAt = 0;  // while sharing, the player is in the chat app until then
     bool paysOnEnd = true;
     bool closeEarlyScripted = false;
     StandinHost::DrawHook draw;
@@ -107,6 +108,8 @@ std::string AdEvent(const char* type, const std::string& result) {
     j["progress"] = 0;
     return j.dump();
 }
+
+constexpr double kSharingSeconds = 1.0;
 
 std::string Text(const std::vector<Value>& args, size_t i) {
     return i < args.size() ? args[i].ToText() : std::string();
@@ -402,6 +405,9 @@ Value StandinHost::Handle(std::string_view name, const std::vector<Value>& args)
         engine::Log::Info(fmt::format("stand-in host: analytics {}", Text(args, 0)));
     } else if (method == "ShareWX" || method == "ShareWXLine") {
         engine::Log::Info(fmt::format("stand-in host: {} {} \"{}\"", method, Text(args, 0), Text(args, 1)));
+        // As on a phone, sharing leaves the game for the chat app, and the player comes back.
+        Cover(true);
+        s.backFromSharingAt = engine::Time::realtimeSinceStartup() + kSharingSeconds;
     } else {
         // Banners, native ads, set-up calls, vibration and the direct calls cover nothing.
         std::string list;
@@ -413,6 +419,11 @@ Value StandinHost::Handle(std::string_view name, const std::vector<Value>& args)
 
 void StandinHost::Step(float) {
     State& s = S();
+    if (s.backFromSharingAt > 0 && engine::Time::realtimeSinceStartup() >= s.backFromSharingAt) {
+        s.backFromSharingAt = 0;
+        engine::Log::Info("stand-in host: back from sharing");
+        Cover(false);
+    }
     Kind kind = s.showing.kind;
     if (kind == Kind::RewardedVideo || kind == Kind::Interstitial) {
         double now = engine::Time::realtimeSinceStartup();

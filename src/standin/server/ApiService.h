@@ -122,6 +122,11 @@ private:
     std::optional<size_t> ActiveRedPacket(Call& call, const Json& book);
     Json AddProgress(Call& call, double percent);
     std::vector<int64_t> WalletTierStates(Call& call, const Json& wallet);
+    // The player's money in fen, which the task list, the wallet and its tickets all show.
+    int64_t Balance(Call& call);
+    // The name that the game shows for this player: the one on the score board for the caller's
+    // device once the player has named himself there, else the player's own.
+    std::string PlayerName(Call& call, const StandinStore::Player& player);
     bool Linked(Call& call);
     void RecordWithdrawal(Call& call, std::string_view kind, int64_t id, int64_t amount);
 

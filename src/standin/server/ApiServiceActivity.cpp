@@ -72,7 +72,8 @@ Json ApiService::Ranking(Call& call, const Contest& contest) {
         const Json& scores = book.contains("scores") ? book["scores"] : Json::object();
         int64_t score = scores.is_object() ? scores.value(ContestKey(contest.number), int64_t{0}) : 0;
         if (score > 0 || player.uid == Me(call).uid)
-            entries.push_back({player.uid, score, player.level, player.userName, ""});
+            entries.push_back({player.uid, score, player.level,
+                               player.uid == Me(call).uid ? PlayerName(call, player) : player.userName, ""});
     }
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         return a.score != b.score ? a.score > b.score : a.uid < b.uid;

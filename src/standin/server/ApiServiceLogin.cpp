@@ -49,6 +49,13 @@ ApiService::Json ApiService::UpgradeQuery(Call& call) {
     return Ok(std::move(data));
 }
 
+std::string ApiService::PlayerName(Call& call, const StandinStore::Player& player) {
+    auto device = call.request.headers.find("deviceId");
+    if (device != call.request.headers.end() && !device->second.empty())
+        if (auto row = store.ScoreOf(device->second); row && !row->name.empty()) return row->name;
+    return player.userName;
+}
+
 ApiService::Json ApiService::UserInit(Call& call) {
     std::string registration = Field(call, "uc_token");
     if (registration.empty()) Refuse(400, "缺少注册信息");
@@ -61,7 +68,7 @@ ApiService::Json ApiService::UserInit(Call& call) {
     Json data = Json::object();
     data["uid"] = player->uid;
     data["uc_id"] = std::to_string(player->uid);
-    data["user_name"] = player->userName;
+    data["user_name"] = PlayerName(call, *player);
     data["user_score"] = player->score;
     data["user_level"] = player->level;
     data["user_token"] = token;
@@ -81,14 +88,13 @@ ApiService::Json ApiService::UserInfo(Call& call) {
     bool newDay = me.lastDay != today;
     me.lastDay = today;
     store.SavePlayer(me);
-    Json wallet = store.Book(me.uid, "wallet");
     Json data = Json::object();
     data["uid"] = me.uid;
     data["uc_id"] = std::to_string(me.uid);
-    data["user_name"] = me.userName;
+    data["user_name"] = PlayerName(call, me);
     data["user_score"] = me.score;
     data["user_level"] = me.level;
-    data["hongbao_ticket"] = wallet.value("hongbao_ticket", int64_t{0});
+    data["hongbao_ticket"] = Balance(call);
     data["wx_bang"] = Linked(call) ? "1" : "0";
     data["is_New_day"] = newDay ? 1 : 0;
     data["user_ad_max"] = AdsToday(call) >= rules.Integer("/ads/daily_limit");

@@ -40,9 +40,10 @@ double Progress(const Json& book, int64_t id) {
     return progress.is_object() ? progress.value(Key(id), 0.0) : 0.0;
 }
 
-// Percent as the rows show it: "35", "35.5".
+// Percent as the rows show it: "35", "35.5", "14.193", in the general form of at most seven
+// significant digits, so that sums of video shares show no binary tail.
 std::string PercentText(double percent) {
-    return fmt::format("{}", percent);
+    return fmt::format("{:.7g}", percent);
 }
 
 }  // namespace
@@ -101,9 +102,22 @@ Json ApiService::RedPacketRow(Call& call, const Json& book, size_t index, int64_
     return row;
 }
 
+// One balance: what the red packets not yet withdrawn hold, with the tickets that posts added, less
+// what the wallet's tiers have paid. A ticket is worth one fen, so the wallet's ticket count and its
+// cash value are the same money as the task list's total.
+int64_t ApiService::Balance(Call& call) {
+    Json book = store.Book(Me(call).uid, "red_packets");
+    Json wallet = store.Book(Me(call).uid, "wallet");
+    std::vector<int64_t> states = RedPacketStates(call, book);
+    int64_t total = wallet.value("hongbao_ticket", int64_t{0}) - wallet.value("paid", int64_t{0});
+    for (size_t i = 0; i < states.size(); ++i)
+        if (states[i] != kWithdrawn) total += rules.At("/red_packets/list")[i]["amount"].get<int64_t>();
+    return std::max<int64_t>(0, total);
+}
+
 std::vector<int64_t> ApiService::WalletTierStates(Call& call, const Json& wallet) {
     int64_t level = CurrentLevel(call), videos = AdsToday(call);
-    int64_t tickets = wallet.value("hongbao_ticket", int64_t{0});
+    int64_t tickets = Balance(call);
     const Json& drawn = wallet.contains("tiers") ? wallet["tiers"] : Json::object();
     std::vector<int64_t> states;
     bool earlierLeft = false;
@@ -128,11 +142,8 @@ Json ApiService::MyHb(Call& call) {
     Json wallet = store.Book(me.uid, "wallet");
     std::vector<int64_t> states = RedPacketStates(call, book);
     Json list = Json::array();
-    int64_t total = 0;
-    for (size_t i = 0; i < states.size(); ++i) {
-        list.push_back(RedPacketRow(call, book, i, states[i], false));
-        if (states[i] != kWithdrawn) total += rules.At("/red_packets/list")[i]["amount"].get<int64_t>();
-    }
+    for (size_t i = 0; i < states.size(); ++i) list.push_back(RedPacketRow(call, book, i, states[i], false));
+    int64_t total = Balance(call);
     std::vector<int64_t> tierStates = WalletTierStates(call, wallet);
     const Json& drawn = wallet.contains("tiers") ? wallet["tiers"] : Json::object();
     Json tiers = Json::array();
@@ -154,13 +165,13 @@ Json ApiService::MyHb(Call& call) {
         tiers.push_back(std::move(row));
     }
     Json data = Json::object();
-    // The task list reads "total_amount" in fen; the wallet, which shares this path, reads it too.
+    // The task list and the wallet share this path and both read "total_amount" in fen.
     data["total_amount"] = total;
     // The wallet holds this against each tier's level, so it is the level that decided the states.
     data["user_level"] = CurrentLevel(call);
     data["sign_day"] = store.Book(me.uid, "sign_in").value("days", int64_t{0});
     data["list"] = std::move(list);
-    data["total_ticket"] = wallet.value("hongbao_ticket", int64_t{0});
+    data["total_ticket"] = total;
     data["user_ad_times"] = AdsToday(call);
     data["hb_index"] = selected;
     data["draw_task"] = std::move(tiers);
@@ -268,10 +279,12 @@ Json ApiService::Tradeout(Call& call) {
     for (size_t i = 0; i < packets.size(); ++i) {
         if (packets[i].value("hongbao_id", int64_t{0}) != id) continue;
         if (states[i] != kWithdrawable) Refuse(0, states[i] == kWithdrawn ? "该红包已提现" : "该红包还不能提现");
+        int64_t amount = packets[i]["amount"].get<int64_t>();
+        // The wallet may have paid out part of the money that this red packet holds.
+        if (Balance(call) < amount) Refuse(0, "余额不足");
         if (!book.contains("withdrawn") || !book["withdrawn"].is_array()) book["withdrawn"] = Json::array();
         book["withdrawn"].push_back(id);
         store.SaveBook(Me(call).uid, "red_packets", book);
-        int64_t amount = packets[i]["amount"].get<int64_t>();
         RecordWithdrawal(call, "red_packet", id, amount);
         tradeInfo["draw_amount"] = amount;
         tradeInfo["task_id"] = id;
@@ -285,9 +298,9 @@ Json ApiService::Tradeout(Call& call) {
         if (tierStates[i] != kTierOpen) Refuse(0, tierStates[i] == kTierUsedUp ? "该档位已提现" : "该档位还不能提现");
         if (!wallet.contains("tiers") || !wallet["tiers"].is_object()) wallet["tiers"] = Json::object();
         wallet["tiers"][Key(id)] = wallet["tiers"].value(Key(id), int64_t{0}) + 1;
-        wallet["hongbao_ticket"] = wallet.value("hongbao_ticket", int64_t{0}) - tiers[i].value("hb_ticket", int64_t{0});
-        store.SaveBook(Me(call).uid, "wallet", wallet);
         int64_t amount = tiers[i]["amount"].get<int64_t>();
+        wallet["paid"] = wallet.value("paid", int64_t{0}) + amount;
+        store.SaveBook(Me(call).uid, "wallet", wallet);
         RecordWithdrawal(call, "wallet", id, amount);
         tradeInfo["draw_amount"] = amount;
         tradeInfo["task_id"] = id;
