@@ -57,7 +57,9 @@ TEST_F(LevelEndTest, AWonLevelShowsItsPanelWhoseNextButtonStartsTheNextLevel) {
         "      - {name: Next, rect: true, components: [{type: Text}]}\n"
         "      - {name: Score, rect: true, components: [{type: Text}]}\n  - {name: Buttons, rect: true, active: "
         "false}\n");
-    gm->ScoreCount = 240;
+    gm->ScoreCount = 240;  // the run's total; the level earned 38 of it
+    ASSERT_TRUE(DataManager::Instance);
+    DataManager::Instance->SetItemRandm(38);
     WinLevel(7);
 
     EXPECT_EQ(Settings::GetInt("LevCount"), 8);
@@ -67,7 +69,7 @@ TEST_F(LevelEndTest, AWonLevelShowsItsPanelWhoseNextButtonStartsTheNextLevel) {
     auto& comp = *panel.GetComponent<LevelComp>();
     EXPECT_EQ(comp._nowLevel->text, "7");
     EXPECT_EQ(comp._nextLevel->text, "8");
-    EXPECT_EQ(comp._scoreTxt->text, "240");
+    EXPECT_EQ(comp._scoreTxt->text, "38");  // "本关得分": this level's score, as posted
     Seconds(2.1);
     EXPECT_TRUE(comp._backGroupObj->activeSelf());
 

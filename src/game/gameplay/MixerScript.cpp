@@ -13,6 +13,7 @@
 #include "game/gameplay/FruitData.h"
 #include "game/gameplay/KnifeManager.h"
 #include "game/gameplay/KnifeScript.h"
+#include "game/gameplay/LevelComp.h"
 #include "game/gameplay/PlayRules.h"
 #include "game/webservices/DataManager.h"
 #include "game/webservices/GameLinks.h"
@@ -51,6 +52,12 @@ void PourJuice(engine::SceneObject& piece, engine::Vec3 at) {
     juice->SetRotationZ(0);
     DestroyAfter(&juice->gameObject(), MixerScript::kJuiceLife);
     juice->SetParent(nullptr, true);
+}
+
+// The knife's game-over step has shown the miss panel, and no revive has hidden it yet.
+bool MissPanelShown() {
+    engine::SceneObject* panel = PlayRules::GmObject("GameOver");
+    return Modules::isFailuer && panel && panel->activeInHierarchy();
 }
 
 float StaticFloat(std::string_view cls, std::string_view field, float fallback) {
@@ -162,6 +169,13 @@ void MixerScript::ResetCup() {
 
 void MixerScript::FruitDesIns() {
     HOTFIX(FruitDesIns);
+    // The miss panel is deciding a lost run: one level end has one outcome, and the loss came first.
+    // A revive ends the round afterwards (EndHeldRound); the end of the run tears it down.
+    if (MissPanelShown()) {
+        _roundEndHeld = true;
+        return;
+    }
+    _roundEndHeld = false;
     LockKnives(false);
     if (PlayRules::InRedPacketTutorial()) {
         if (_guideFruitObj) engine::Scene::Current().Destroy(_guideFruitObj.Get());
@@ -184,6 +198,7 @@ void MixerScript::FruitDesIns() {
         return;
     }
     int score = DataManager::Instance ? DataManager::Instance->ItemRandom : 0;
+    LevelComp::finishedLevelScore = score;
     auto form = PlayRules::LevelForm(level, score);
     Modules::LogErrorFormat("levelNow == {0}", level);
     Modules::LogErrorFormat("user_score == {0}", score);
@@ -233,8 +248,15 @@ void MixerScript::ShowLeveComp() {
     engine::Tweens::ScaleUniform(body, 1, kPanelTween).SetEase(engine::Ease::Linear);
 }
 
+void MixerScript::EndHeldRound() {
+    HOTFIX(EndHeldRound);
+    if (_roundEndHeld && Modules::_isGame && !Modules::isFailuer) FruitDesIns();
+}
+
 void MixerScript::DesFruitCon() {
     HOTFIX(DesFruitCon);
+    if (_roundEndHeld) LockKnives(false);
+    _roundEndHeld = false;
     FruitCount = 0;
     if (engine::SceneObject* old = PlayRules::GmObject("activeFruitCont")) engine::Scene::Current().Destroy(old);
     Modules::TotalFruit = 0;

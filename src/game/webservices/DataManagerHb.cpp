@@ -46,14 +46,6 @@ int TaskSelectedId(engine::Component* taskMgr) {
     return taskMgr ? engine::reflect::FromValue<int>(GameLinks::CallOn(taskMgr, "SelectedHBId")) : 0;
 }
 
-// The placed wallet lists the tier `id`.
-bool WalletHasTier(int id) {
-    MyWallet* wallet = WalletPanel();
-    if (!wallet) return false;
-    for (const Draw_Task& task : wallet->_data.draw_task)
-        if (task.hb_id == id) return true;
-    return false;
-}
 }  // namespace
 
 void DataManager::Despoit() {
@@ -182,8 +174,12 @@ void DataManager::WxBindCallBack(const std::string& str) {
         case WithdrawalType::TaskWithdrawal:
             if (_bindFromWallet) {
                 _bindFromWallet = false;
-                if (MyWallet* wallet = WalletPanel()) Tradeout(wallet->selected_hb_id);
+                if (MyWallet* wallet = WalletPanel()) {
+                    _tradeoutFromTask = false;
+                    Tradeout(wallet->selected_hb_id);
+                }
             } else if (_taskMgr) {
+                _tradeoutFromTask = true;
                 Tradeout(TaskSelectedId(_taskMgr.Get()));
             }
             break;
@@ -219,14 +215,13 @@ void DataManager::TradeoutCallBack(const std::string& str) {
                         {kWithdrawalRule, "WithDrawalCloseCount", engine::BuildSettings::Get("ad-withdrawal")});
         const Util::Json& trade = Util::Member(Util::Member(root, "data"), "trade_info");
         int amount = Util::GetInt(Util::Member(trade, "draw_amount"));
-        int tradeId = Util::GetInt(Util::Member(trade, "task_id"));
         // A wallet tier's withdrawal leaves the task list and its total alone; the wallet shows the
-        // server's new figures instead.
-        if (_taskMgr && TaskSelectedId(_taskMgr.Get()) == tradeId) {
+        // server's new figures instead. The reply's ids need not match the client's choice.
+        if (_tradeoutFromTask && _taskMgr) {
             GameLinks::CallOn(_taskMgr.Get(), "TXSuccess");
             GameLinks::CallOn(_taskMgr.Get(), "DealMoney", {amount});
         }
-        if (WalletHasTier(tradeId)) MyHbRefresh();
+        if (!_tradeoutFromTask && WalletPanel()) MyHbRefresh();
         GetJavaManager::GetInstance().MobEvenetObj("getcashNum", std::to_string(amount));
         GetJavaManager::GetInstance().MobEvent("list_" + TextOf(trade, "task_id") + "_success");
         DealActiveHb();

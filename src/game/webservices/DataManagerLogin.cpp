@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/core/UtilRecords.h"
+#include "game/gameplay/GameManager.h"
 #include "game/webservices/DataManager.h"
 #include "game/webservices/DataManagerSteps.h"
 #include "game/webservices/GameLinks.h"
@@ -75,9 +76,12 @@ void DataManager::GetUserInfo(const std::string& str) {
         if (serverLevel > 0) engine::Settings::SetInt("Guide", 1);
         engine::Settings::SetInt("LevCount", serverLevel + 1);
         Modules::LogErrorFormat("ServerLevel == {0}", serverLevel + 1);
-        if (gm)
-            if (engine::Component* text = GameLinks::ComponentOf(GameLinks::GetOn(gm.Get(), "LevelText")))
-                GameLinks::SetOn(text, "text", Value(std::to_string(serverLevel + 1)));
+        // Both level texts: the home screen's start star names the level to play too.
+        if (auto* screen = dynamic_cast<Fruit::GameManager*>(gm.Get())) {
+            std::string level = std::to_string(serverLevel + 1);
+            if (screen->LevelText) screen->LevelText->text = level;
+            if (screen->LevelTextTwo) screen->LevelTextTwo->text = level;
+        }
         engine::Ref<engine::SceneObject> buttons = GameObjectField(gm, "_btnGroupObj");
         if (InTutorial()) {
             if (engine::SceneObject* knives = engine::Scene::Current().FindByPath("KnifeManager")) {
