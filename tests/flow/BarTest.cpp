@@ -1,5 +1,5 @@
 // The red-packet bar: its steps, its texts and its rounding, to the digit.
-#include "FlowFixture.h"
+#include "../scenario/Scenario.h"
 #include "engine/storage/Settings.h"
 #include "game/core/Modules.h"
 #include "game/gameplay/ButControlMgr.h"
@@ -11,10 +11,10 @@ namespace {
 
 using engine::Settings;
 
-class BarTest : public flowtest::FlowTest {
+class BarTest : public scenario::SceneScenario {
 protected:
     void SetUp() override {
-        FlowTest::SetUp();
+        SceneScenario::SetUp();
         Modules::isHbVersion = true;
         Modules::isHaveHb = true;
         PlaceFile("PlayScreen.yaml");

@@ -1,6 +1,6 @@
 // The reward effects: the combo and its pop, the icons of cut fruit, the coin burst and the
 // ranking-score pop.
-#include "FlowFixture.h"
+#include "../scenario/Scenario.h"
 #include "engine/storage/Settings.h"
 #include "game/core/Modules.h"
 #include "game/rewards/PopManager.h"
@@ -8,10 +8,10 @@
 
 namespace {
 
-class EffectsTest : public flowtest::FlowTest {
+class EffectsTest : public scenario::SceneScenario {
 protected:
     void SetUp() override {
-        FlowTest::SetUp();
+        SceneScenario::SetUp();
         Modules::isHbVersion = true;
         PlaceFile("PlayScreen.yaml");
         Frames(1);

@@ -1,6 +1,6 @@
 // A won level from the blender cup's last round through the level-complete panel to the next level,
 // straight to the next level's home screen under the daily limit, and the level slider's steps.
-#include "FlowFixture.h"
+#include "../scenario/Scenario.h"
 #include "engine/graphics/Animator.h"
 #include "engine/storage/Settings.h"
 #include "game/core/Modules.h"
@@ -15,10 +15,10 @@ namespace {
 
 using engine::Settings;
 
-class LevelEndTest : public flowtest::FlowTest {
+class LevelEndTest : public scenario::SceneScenario {
 protected:
     void SetUp() override {
-        FlowTest::SetUp();
+        SceneScenario::SetUp();
         auto table = std::make_shared<Data>();
         for (uint32_t level = 1; level <= 10; ++level) table->fruitDatas.push_back({level, 2, 50, 0, 0, 0, 0, 0});
         Data::Use(table);

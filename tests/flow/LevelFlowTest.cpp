@@ -1,6 +1,6 @@
 // The level flow: the next level, the pass-level interstitial, a lost run, the first-time pop-ups
 // and the home screen's start animation.
-#include "FlowFixture.h"
+#include "../scenario/Scenario.h"
 #include "engine/graphics/Animator.h"
 #include "engine/storage/Settings.h"
 #include "game/core/Modules.h"
@@ -14,10 +14,10 @@ namespace {
 
 using engine::Settings;
 
-class LevelFlowTest : public flowtest::FlowTest {
+class LevelFlowTest : public scenario::SceneScenario {
 protected:
     void SetUp() override {
-        FlowTest::SetUp();
+        SceneScenario::SetUp();
         PlaceFile("PlayScreen.yaml");
         Frames(1);
         flow = ButControlMgr::Instance.Get();

@@ -1,5 +1,5 @@
 // Lives, the miss panel, the four revives and the speed boost.
-#include "FlowFixture.h"
+#include "../scenario/Scenario.h"
 #include "engine/graphics/Animator.h"
 #include "engine/storage/Settings.h"
 #include "game/core/Modules.h"
@@ -15,10 +15,10 @@ namespace {
 
 using engine::Settings;
 
-class LivesTest : public flowtest::FlowTest {
+class LivesTest : public scenario::SceneScenario {
 protected:
     void SetUp() override {
-        FlowTest::SetUp();
+        SceneScenario::SetUp();
         PlaceFile("PlayScreen.yaml");
         missed = &PlaceFile("MissPanel.yaml");
         Frames(1);

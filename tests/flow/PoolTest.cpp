@@ -2,7 +2,7 @@
 // keyed effect pools, the recycling list view, scenes, keys, sounds, layered panels and events.
 #include <map>
 
-#include "FlowFixture.h"
+#include "../scenario/Scenario.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/storage/TextAsset.h"
 #include "engine/window/Input.h"
@@ -53,10 +53,10 @@ std::string Wav(int samples) {
            u16(16) + "data" + u32(data) + std::string(data, '\0');
 }
 
-class PoolTest : public flowtest::FlowTest {
+class PoolTest : public scenario::SceneScenario {
 protected:
     void SetUp() override {
-        FlowTest::SetUp();
+        SceneScenario::SetUp();
         ResMgr::SetSource(
             [this](const std::string& name, const std::type_info& type) -> std::shared_ptr<engine::Object> {
                 ++lookups[name];
@@ -69,7 +69,7 @@ protected:
     }
     void TearDown() override {
         ResMgr::SetSource(nullptr);
-        FlowTest::TearDown();
+        SceneScenario::TearDown();
     }
     void AddTemplate(const std::string& name, const std::string& yaml) {
         resources[name] = std::shared_ptr<engine::Template>(engine::Template::Parse(yaml, name + ".yaml"));

@@ -1,6 +1,6 @@
 // The knife shop: owned and trial skins, the use and free-trial button, the coin display, and the
 // level and skin kept across a restart.
-#include "FlowFixture.h"
+#include "../scenario/Scenario.h"
 #include "engine/storage/Settings.h"
 #include "engine/widgets/Outline.h"
 #include "game/core/Modules.h"
@@ -15,10 +15,10 @@ namespace {
 
 using engine::Settings;
 
-class ShopTest : public flowtest::FlowTest {
+class ShopTest : public scenario::SceneScenario {
 protected:
     void SetUp() override {
-        FlowTest::SetUp();
+        SceneScenario::SetUp();
         for (int n = 0; n < 4; ++n) {
             // Named as a bundle's sprites are, with their sheet.
             std::string key = "Game/knife_0" + std::to_string(n);
@@ -199,7 +199,7 @@ TEST_F(ShopTest, TheLevelAndTheSkinSurviveARestart) {
     // The app ends; a new one opens the same profile.
     engine::Scene::Current().Clear();
     engine::Settings::Close();
-    engine::Settings::Open(folder / "settings.db");
+    engine::Settings::Open(root / "settings.db");
     PlaceFile("PlayScreen.yaml");
     PlaceFile("Shop.yaml");
     Frames(1);

@@ -1,5 +1,5 @@
 // The home-screen buttons and widgets, and the small play-screen behaviours.
-#include "FlowFixture.h"
+#include "../scenario/Scenario.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/storage/Settings.h"
 #include "game/core/Modules.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-class WidgetsTest : public flowtest::FlowTest {};
+class WidgetsTest : public scenario::SceneScenario {};
 
 TEST_F(WidgetsTest, AHomeButtonIsLockedForTwoSecondsAfterAPress) {
     PlaceFile("PlayScreen.yaml");

@@ -9,7 +9,7 @@
 #include <random>
 #include <set>
 
-#include "../startup/ScenarioFixture.h"
+#include "../scenario/Scenario.h"
 #include "Mutator.h"
 #include "ProgressKeys.h"
 #include "game/core/Modules.h"
@@ -18,7 +18,7 @@
 #include "game/webservices/WebForm.h"
 #include "game/webservices/WebType.h"
 
-using scenario::StartupScenario;
+using StartupScenario = scenario::GameScenario;
 using Json = nlohmann::ordered_json;
 using robust::Differences;
 using robust::Progress;

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "ScenarioFixture.h"
+#include "../scenario/Scenario.h"
 #include "engine/storage/BundleWriter.h"
 #include "engine/storage/WholeFile.h"
 #include "game/content/AssetBundlePathResolver.h"
@@ -13,7 +13,7 @@
 #include "game/content/HotUpdate.h"
 #include "signing/ScriptSigning.h"
 
-using scenario::StartupScenario;
+using StartupScenario = scenario::GameScenario;
 namespace fs = std::filesystem;
 
 namespace {

@@ -2,7 +2,7 @@
 // while the cup is about to fill. The loss that shows first is the outcome (the level-complete panel
 // never shows over it, nor stays over the home screen); a cup that fills before the miss panel
 // opens wins the level, and the miss panel never shows.
-#include "ScenarioFixture.h"
+#include "../scenario/Scenario.h"
 #include "engine/graphics/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/UiWalk.h"
@@ -22,10 +22,10 @@ namespace {
 
 using engine::SceneObject;
 
-class OutcomeScenario : public scenario::StartupScenario {
+class OutcomeScenario : public scenario::GameScenario {
 protected:
     void SetUp() override {
-        StartupScenario::SetUp();
+        GameScenario::SetUp();
         ASSERT_TRUE(StartGame());
         ASSERT_TRUE(RunUntil(OnFirstPlayableScreen));
         // Past the tutorial: the server has level 1 won, so the next start is at level 2.

@@ -3,13 +3,13 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "ScenarioFixture.h"
+#include "../scenario/Scenario.h"
 #include "engine/widgets/Image.h"
 #include "game/content/HotUpdate.h"
 #include "game/webservices/DataManager.h"
 #include "game/webservices/WebForm.h"
 
-using scenario::StartupScenario;
+using StartupScenario = scenario::GameScenario;
 namespace fs = std::filesystem;
 
 namespace {

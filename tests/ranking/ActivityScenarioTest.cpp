@@ -1,6 +1,6 @@
 // A ranking contest from its start countdown through level-end scores, doubled and not, to its end,
 // against the stand-in web API on loopback.
-#include "RewardScenario.h"
+#include "RankingScenario.h"
 
 #include "engine/widgets/Text.h"
 #include "game/gameplay/GameManager.h"
@@ -10,7 +10,7 @@
 #include "game/rewards/WorldHeroMgr.h"
 #include "game/webservices/DataManager.h"
 
-namespace rewards3 {
+namespace ranking {
 namespace {
 
 using namespace std::chrono;
@@ -21,14 +21,15 @@ constexpr int kOpensAfter = 7 * 86400 - 65;
 const sys_seconds kStart = sys_days(year(2024) / 6 / 16) + hours(23) + minutes(58) + seconds(50);
 const int64_t kOpensAt = (kStart + seconds(5)).time_since_epoch().count();
 
-class ActivityScenario : public RewardScenario {
+class ActivityScenario : public RankingScenario {
 protected:
     void SetUp() override {
+        RankingScenario::SetUp();
         Start(kStart, [](std::string rules) {
             return std::regex_replace(rules, std::regex("opens_after: 0"),
                                       "opens_after: " + std::to_string(kOpensAfter));
         });
-        ASSERT_TRUE(RunUntil(OnPlayScreen));
+        ASSERT_TRUE(RunUntil(OnFirstPlayableScreen));
         // The contest is for players past level 10.
         engine::Settings::SetInt("LevCount", 11);
     }
@@ -145,4 +146,4 @@ TEST_F(ActivityScenario, RunsFromItsCountdownThroughScoresToItsEnd) {
 }
 
 }  // namespace
-}  // namespace rewards3
+}  // namespace ranking

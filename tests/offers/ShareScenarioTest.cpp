@@ -1,12 +1,12 @@
 // The article share by taps against the stand-in server: shares to a group and to the timeline,
 // the click lock, the counts after returning from the share, the account link, and a withdrawal
 // whose repeated request the server refuses without changing either side.
-#include "RewardScenario.h"
+#include "OfferScenario.h"
 #include "game/rewards/SharePanel.h"
 
-namespace rewards2 {
+namespace offers {
 
-class ShareScenario : public RewardScenario {
+class ShareScenario : public OfferScenario {
 protected:
     static engine::SceneObject* Panel() {
         PanelManager* pm = Panels();
@@ -78,4 +78,4 @@ TEST_F(ShareScenario, FiveSharesThenTheLinkPayOnceAndARepeatIsRefused) {
     Shot("Share-withdrawn");
 }
 
-}  // namespace rewards2
+}  // namespace offers

@@ -5,7 +5,7 @@
 #include <charconv>
 
 #include "../robust/Drive.h"
-#include "RewardScenario.h"
+#include "RankingScenario.h"
 #include "engine/time/Routine.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
@@ -17,7 +17,7 @@
 #include "game/rewards/ScoreServer.h"
 #include "standin/server/ScoreService.h"
 
-namespace rewards3 {
+namespace ranking {
 namespace {
 
 using namespace std::chrono;
@@ -52,7 +52,7 @@ bool ValidUtf8(const std::string& s) {
     return true;
 }
 
-class ScoreRowsMutation : public RewardScenario {
+class ScoreRowsMutation : public RankingScenario {
 protected:
     void Open() {
         ASSERT_NO_FATAL_FAILURE(Press(Find(&gm->gameObject(), "Canvas/Buttons/Leaderboard")));
@@ -151,7 +151,7 @@ protected:
     }
     void Begin() {
         Start(kDay);
-        ASSERT_TRUE(RunUntil(OnPlayScreen));
+        ASSERT_TRUE(RunUntil(OnFirstPlayableScreen));
         gm = PlayLinks::Gm();
         ASSERT_NE(gm, nullptr);
         board = Find(&gm->gameObject(), "Canvas/RankManager")->GetComponent<LeadBoard>();
@@ -226,4 +226,4 @@ TEST_F(ScoreRowsMutation, AListWhoseFirstRowIsRejectedKeepsTheOldRowsWhole) {
 }
 
 }  // namespace
-}  // namespace rewards3
+}  // namespace ranking

@@ -1,7 +1,7 @@
 // The score leaderboard against the stand-in score server on loopback: four bands, the own row,
 // the best player's card, a changed name and avatar, an uploaded picture, rows that break the row
 // format, and a score server that does not answer.
-#include "RewardScenario.h"
+#include "RankingScenario.h"
 
 #include "engine/graphics/Texture.h"
 #include "engine/widgets/Image.h"
@@ -14,18 +14,18 @@
 #include "game/rewards/MineRankController.h"
 #include "game/rewards/ScoreServer.h"
 
-namespace rewards3 {
+namespace ranking {
 namespace {
 
 using namespace std::chrono;
 const sys_seconds kDay = sys_days(year(2024) / 6 / 10) + hours(10);
 
-class LeaderboardScenario : public RewardScenario {
+class LeaderboardScenario : public RankingScenario {
 protected:
     void Open(bool scoreServerAlive = true) {
         Start(kDay);
         if (!scoreServerAlive) Modules::SetScoreServer("http://127.0.0.1:1/");
-        ASSERT_TRUE(RunUntil(OnPlayScreen));
+        ASSERT_TRUE(RunUntil(OnFirstPlayableScreen));
         gm = PlayLinks::Gm();
         ASSERT_NE(gm, nullptr);
         Press(Find(&gm->gameObject(), "Canvas/Buttons/Leaderboard"));
@@ -132,7 +132,7 @@ TEST_F(LeaderboardScenario, AfterARestartTheEditorStartsFromTheStoredChoice) {
     engine::Settings::SetInt("first", 1);
     engine::Settings::SetInt("IndexAvatar", 6);
     engine::Settings::SetString("yourName", "老玩家");
-    ASSERT_TRUE(RunUntil(OnPlayScreen));
+    ASSERT_TRUE(RunUntil(OnFirstPlayableScreen));
     gm = PlayLinks::Gm();
     Press(Find(&gm->gameObject(), "Canvas/Buttons/Leaderboard"));
     board = Find(&gm->gameObject(), "Canvas/RankManager")->GetComponent<LeadBoard>();
@@ -156,7 +156,7 @@ TEST_F(LeaderboardScenario, AMalformedRowEndsItsBandOnly) {
     post->Send();
     ASSERT_TRUE(RunUntil([&] { return post->isDone(); }));
     ASSERT_EQ(post->text(), "Done");
-    ASSERT_TRUE(RunUntil(OnPlayScreen));
+    ASSERT_TRUE(RunUntil(OnFirstPlayableScreen));
     gm = PlayLinks::Gm();
     Press(Find(&gm->gameObject(), "Canvas/Buttons/Leaderboard"));
     board = Find(&gm->gameObject(), "Canvas/RankManager")->GetComponent<LeadBoard>();
@@ -179,4 +179,4 @@ TEST_F(LeaderboardScenario, ADeadScoreServerKeepsTheSpinner) {
 }
 
 }  // namespace
-}  // namespace rewards3
+}  // namespace ranking

@@ -1,12 +1,12 @@
 // The daily sign-in by taps against the stand-in server: seven days of signing in, the level and
 // video stages (the fixed 200 of stage 3 needs a second day of videos), the account link, and the
 // withdrawal, with the server's books beside what the panel shows.
-#include "RewardScenario.h"
+#include "OfferScenario.h"
 #include "game/rewards/DaysMgr.h"
 
-namespace rewards2 {
+namespace offers {
 
-class SignInScenario : public RewardScenario {
+class SignInScenario : public OfferScenario {
 protected:
     static engine::SceneObject* Panel() {
         PanelManager* pm = Panels();
@@ -111,4 +111,4 @@ TEST_F(SignInScenario, SevenDaysOfSignInThenTheStagesAndTheLinkPayTheCollectedMo
     EXPECT_NE(Condition().find("<color=#ff0000>10元</color>"), std::string::npos) << Condition();
 }
 
-}  // namespace rewards2
+}  // namespace offers

@@ -3,13 +3,13 @@
 // adds the bonus on the server and on the bar.
 #include <fstream>
 
-#include "RewardScenario.h"
+#include "RedPacketScenario.h"
 #include "game/rewards/OfflineRewardPanel.h"
 #include "game/rewards/PopManager.h"
 #include "game/webservices/WebType.h"
 #include "signing/ScriptSigning.h"
 
-namespace rewards1 {
+namespace redpackets {
 namespace {
 
 constexpr std::time_t kAway = 2 * 3600 + 5 * 60;
@@ -23,13 +23,13 @@ std::string PostingScript() {
            std::to_string(static_cast<int>(WebType::OfflineRwardInfo)) + ", nil, '') end\n";
 }
 
-TEST_F(RewardScenario, SignedScriptOpensTheOfflinePopupWhoseVideoAddsTheBonusOnTheServer) {
+TEST_F(RedPacketScenario, SignedScriptOpensTheOfflinePopupWhoseVideoAddsTheBonusOnTheServer) {
     // The game went to the background two hours and five minutes ago.
     int pauses = server.RequestCount("/user/updateOffLine");
     DataManager::Instance->HttpPost(WebType::UpdateOffLine, nullptr, "");
     ASSERT_TRUE(RunUntil([&] { return server.RequestCount("/user/updateOffLine") > pauses; }));
     Frames(5);
-    now += kAway;
+    Later(kAway);
 
     auto keys = signing::MakeKeyPair(std::filesystem::path(PULPSTRIKE_BUILD_DIR) / "content-work" / "signing");
     std::string code = PostingScript();
@@ -59,4 +59,4 @@ TEST_F(RewardScenario, SignedScriptOpensTheOfflinePopupWhoseVideoAddsTheBonusOnT
 }
 
 }  // namespace
-}  // namespace rewards1
+}  // namespace redpackets

@@ -3,7 +3,7 @@
 // its own with a recording host.
 #include <fmt/format.h>
 
-#include "../flow/FlowFixture.h"
+#include "../scenario/Scenario.h"
 #include "engine/storage/BuildSettings.h"
 #include "game/core/Modules.h"
 #include "game/rewards/GetRedPackageControl.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-using flowtest::FlowTest;
+using scenario::SceneScenario;
 
 constexpr const char* kTip = R"(
 name: Tip
@@ -90,10 +90,10 @@ children:
            TierYaml(0) + TierYaml(1) + TierYaml(2);
 }
 
-class RewardPanels : public FlowTest {
+class RewardPanels : public SceneScenario {
 protected:
     void SetUp() override {
-        FlowTest::SetUp();
+        SceneScenario::SetUp();
         for (const char* s :
              {"cashout_gz_01", "cashout_gz_02", "cashout_gz_03", "public_btn_fonts_gkdjbz", "public_btn_fonts_hbqbz"})
             AddSprite(std::string("Sprite/") + s);

@@ -1,15 +1,15 @@
 // The panels' own rules on awkward server data, without a server: share counts that are no number
 // or divide by zero, too few sign-in rows, stage 3 below the fixed 200, and videos that report twice.
-#include "../flow/FlowFixture.h"
+#include "../scenario/Scenario.h"
 #include "engine/scene/SceneObject.h"
 #include "game/rewards/DaysMgr.h"
 #include "game/rewards/SharePanel.h"
 
-namespace rewards2 {
+namespace offers {
 
-using flowtest::FlowTest;
+using scenario::SceneScenario;
 
-class PanelEdgeTest : public FlowTest {
+class PanelEdgeTest : public SceneScenario {
 protected:
     static engine::SceneObject& Child(engine::SceneObject& parent, const std::string& name) {
         engine::SceneObject& o = engine::SceneObject::Create(name, true);
@@ -116,4 +116,4 @@ TEST_F(DaysEdgeTest, StageThreeTakesAFixed200AndAVideoCountsOnce) {
     EXPECT_EQ(HostCalls("IntersAdShow"), 1) << "the 150th counted video is a fifth one";
 }
 
-}  // namespace rewards2
+}  // namespace offers

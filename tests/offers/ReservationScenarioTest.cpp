@@ -1,12 +1,12 @@
 // The reservation withdrawal by taps against the stand-in server: reserved by a video, waiting with
 // its countdown until the next day, then the level and video conditions, the account link and the
 // withdrawal, after which the home button is gone for good.
-#include "RewardScenario.h"
+#include "OfferScenario.h"
 #include "game/rewards/Subscribe.h"
 
-namespace rewards2 {
+namespace offers {
 
-class ReservationScenario : public RewardScenario {
+class ReservationScenario : public OfferScenario {
 protected:
     static engine::SceneObject* Panel() {
         PanelManager* pm = Panels();
@@ -102,4 +102,4 @@ TEST_F(ReservationScenario, ReservedTodayOpensTomorrowAndPaysOnceThroughTheLink)
     EXPECT_FALSE(Active(HomeButton("Subscribe")));
 }
 
-}  // namespace rewards2
+}  // namespace offers
