@@ -41,6 +41,10 @@ protected:
         Frames(60);
         gm = Screen();
         ASSERT_NE(gm, nullptr);
+        // After the restart the home screen's start star names the level to play, as the HUD does.
+        ASSERT_TRUE(gm->LevelTextTwo);
+        EXPECT_EQ(gm->LevelTextTwo->text, "2");
+        EXPECT_EQ(gm->LevelText->text, "2");
         levelPosts = server.RequestCount("/user/updateLevel");
     }
 
