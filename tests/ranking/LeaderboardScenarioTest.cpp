@@ -1,12 +1,15 @@
 // The score leaderboard against the stand-in score server on loopback: four bands, the own row,
 // the best player's card, a changed name and avatar, an uploaded picture, rows that break the row
-// format, and a score server that does not answer.
+// format, a score server that does not answer, and a video picked in the avatar chooser.
 #include "RankingScenario.h"
 
+#include "ClipMaker.h"
 #include "engine/graphics/Texture.h"
+#include "engine/video/VideoPlayer.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Text.h"
+#include "engine/window/Input.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/PlayLinks.h"
 #include "game/rewards/GetInforTop1.h"
@@ -111,7 +114,7 @@ TEST_F(LeaderboardScenario, ChangedNameAndAvatarsReachTheServer) {
     Press(Find(gm->containAvatar.Get(), "Upload"));
     ASSERT_TRUE(RunUntil(
         [] { return standin::StandinHost::Showing().kind == standin::StandinHost::Placeholder::Kind::PicturePicker; }));
-    standin::StandinHost::GivePicture(root / "me.png");
+    standin::StandinHost::GiveFile(root / "me.png");
     ASSERT_TRUE(RunUntil([] { return Modules::useMyAvatar == 1 && Modules::imageAvatar; }));
     EXPECT_EQ(Modules::imageAvatar->width(), 128);
     EXPECT_EQ(Modules::imageAvatar->height(), 128);
@@ -176,6 +179,65 @@ TEST_F(LeaderboardScenario, ADeadScoreServerKeepsTheSpinner) {
     EXPECT_EQ(board->myIndex->text, "?");
     EXPECT_EQ(Bar()->myRank->text, "???");
     Shot("leaderboard-no-server");
+}
+
+}  // namespace
+}  // namespace ranking
+
+namespace ranking {
+namespace {
+
+// The picker's whole path for a video: typed into the host's picker, announced to the avatar
+// chooser, and played full screen over the paused game, which gets its pause and focus back.
+TEST_F(LeaderboardScenario, AVideoFromThePickerPlaysOverTheGame) {
+    Open();
+    ASSERT_TRUE(RunUntil([&] { return Loaded(); }));
+    std::filesystem::path clip = root / "holiday.mp4";
+    std::string error;
+    ASSERT_TRUE(clips::MakeClip(clip, {64, 64, 10, 10, true}, &error)) << error;
+    std::ofstream(root / "list.txt") << "not a video\n";
+    auto pick = [&](const std::filesystem::path& file) {
+        Press(Find(&board->gameObject(), "Body/Mine/Edit"));
+        Press(Find(gm->containAvatar.Get(), "Upload"));
+        ASSERT_TRUE(RunUntil([] {
+            return standin::StandinHost::Showing().kind == standin::StandinHost::Placeholder::Kind::PicturePicker;
+        }));
+        engine::Input::InjectText(file.string());
+        engine::Input::InjectKey(engine::Key::Return, true);
+        engine::Input::InjectKey(engine::Key::Return, false);
+        ASSERT_TRUE(RunUntil([] { return engine::VideoPlayer::IsPlaying(); }));
+    };
+
+    pick(clip);
+    EXPECT_EQ(Logged("Video Location : " + clip.string()), 1);
+    EXPECT_TRUE(engine::Scene::Current().IsPaused());
+    ASSERT_TRUE(RunUntil([] { return engine::VideoPlayer::ShownFrame() != nullptr; }));
+    Shot("video-player");
+    ASSERT_TRUE(RunUntil([] { return !engine::VideoPlayer::IsPlaying(); }, 3 * 60));
+    EXPECT_FALSE(engine::Scene::Current().IsPaused());
+    EXPECT_TRUE(engine::VideoPlayer::Message().empty());
+    EXPECT_TRUE(board->gameObject().activeInHierarchy());
+
+    pick(root / "list.txt");
+    ASSERT_TRUE(RunUntil([] { return !engine::VideoPlayer::Message().empty(); }));
+    Shot("video-player-message");
+    ASSERT_TRUE(RunUntil([] { return !engine::VideoPlayer::IsPlaying(); }, 4 * 60));
+    EXPECT_FALSE(engine::Scene::Current().IsPaused());
+    // The game goes on: the leaderboard still answers.
+    Press(board->butExit.Get());
+    EXPECT_FALSE(board->editing);
+
+    // The back key that cancels the picker is the picker's alone: the game neither quits nor
+    // goes home on it.
+    Press(Find(&board->gameObject(), "Body/Mine/Edit"));
+    Press(Find(gm->containAvatar.Get(), "Upload"));
+    ASSERT_TRUE(RunUntil(
+        [] { return standin::StandinHost::Showing().kind == standin::StandinHost::Placeholder::Kind::PicturePicker; }));
+    engine::Input::InjectBackKey();
+    Frames(2);
+    EXPECT_EQ(Logged("Cancel by user"), 1);
+    EXPECT_FALSE(engine::Scene::Current().QuitRequested());
+    EXPECT_TRUE(board->gameObject().activeInHierarchy());
 }
 
 }  // namespace

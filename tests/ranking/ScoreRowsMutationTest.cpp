@@ -169,7 +169,7 @@ protected:
     // The close button still closes the board, and it opens again.
     void Reopen() {
         Press(Find(&board->gameObject(), "Body/CloseButton"));
-        Frames(2);
+        Frames(30);  // it pops out first
         if (board->gameObject().activeInHierarchy()) throw std::runtime_error("the board does not close");
         server.ClearFaults();
         Press(Find(&gm->gameObject(), "Canvas/Buttons/Leaderboard"));

@@ -58,6 +58,19 @@ TEST_F(NetWorkTest, ThePreviewGoesToTheHostAndItsValuesToTheClaim) {
     EXPECT_EQ(host.size(), 1u);
 }
 
+TEST_F(NetWorkTest, TheCashIsPostedAndLoggedInItsGeneralForm) {
+    server.Set("/v1/CashRewardPreview", R"({"signId": "S-1", "cash": 0.3})");
+    NetWork& net = Make();
+    net.GetCashRewardPreview();
+    Frames(3);
+    EXPECT_EQ(Logged("cash  ==  0.3", engine::LogLevel::Info), 1);
+    net.GetCashBonusRewardDo();
+    Frames(3);
+    ASSERT_EQ(server.Log().size(), 2u);
+    using Form = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(server.Log()[1].form, (Form{{"signId", "S-1"}, {"cash", "0.3"}, {"title", "现金红包"}}));
+}
+
 TEST_F(NetWorkTest, APreviewWithoutItsMembersTakesTheDefaults) {
     server.Set("/v1/CashRewardPreview", R"({"other": 1})");
     NetWork& net = Make();

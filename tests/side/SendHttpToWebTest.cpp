@@ -1,5 +1,10 @@
 // The address map, the blocking GETs with their queries and replies, the registration check and the
 // stored invitation code, against a loopback server.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "SideFixture.h"
 #include "engine/storage/TextEncoding.h"
 #include "game/webservices/sendHttpToWeb.h"
@@ -42,6 +47,53 @@ TEST_F(SendHttpToWebTest, AMissingFileOrANullMapGivesNoAddress) {
     sendHttpToWeb::m_text = "null";
     EXPECT_EQ(sendHttpToWeb::GetHttpData("login", "url"), std::nullopt);
     EXPECT_EQ(Logged("解析出错"), 1);
+}
+
+TEST_F(SendHttpToWebTest, ADamagedMapIsReportedAndGivesNoAddress) {
+    for (const char* text : {R"({"loginurl": )", R"({"loginurl": 5})", R"(["http://a.invalid"])", "not json"}) {
+        SCOPED_TRACE(text);
+        sendHttpToWeb::httpdata.clear();
+        sendHttpToWeb::m_text = text;
+        int before = Logged("解析出错");
+        std::optional<std::string> address;
+        EXPECT_NO_THROW(address = sendHttpToWeb::GetHttpData("login", "url"));
+        EXPECT_EQ(address, std::nullopt);
+        EXPECT_EQ(Logged("解析出错"), before + 1);
+        EXPECT_TRUE(sendHttpToWeb::httpdata.empty());
+    }
+    // Once the text is mended, the next call parses it.
+    sendHttpToWeb::m_text = R"({"loginurl": "http://a.invalid/login"})";
+    EXPECT_EQ(sendHttpToWeb::GetHttpData("login", "url"), "http://a.invalid/login");
+}
+
+TEST_F(SendHttpToWebTest, ABlockingGetGivesUpAfterItsLimit) {
+    // A server that takes the connection and never answers.
+    int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 4), 0);
+    socklen_t length = sizeof address;
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    std::string silent = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/x";
+
+    EXPECT_EQ(sendHttpToWeb::requestTimeout, sendHttpToWeb::kDefaultRequestTimeout);
+    EXPECT_GT(sendHttpToWeb::kDefaultRequestTimeout.count(), 0);
+    sendHttpToWeb::requestTimeout = std::chrono::milliseconds(300);
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_THROW(sendHttpToWeb::SendHttp(silent), sendHttpToWeb::RequestError);
+    EXPECT_THROW(sendHttpToWeb::SendHttpIsRegister(silent, "1", "", "", ""), sendHttpToWeb::RequestError);
+    EXPECT_THROW(sendHttpToWeb::SentHttpRequest(silent, "7", "a"), sendHttpToWeb::RequestError);
+    auto took = std::chrono::steady_clock::now() - start;
+    sendHttpToWeb::requestTimeout = sendHttpToWeb::kDefaultRequestTimeout;
+    ::close(listener);
+    EXPECT_GE(took, std::chrono::milliseconds(900));
+    EXPECT_LT(took, std::chrono::seconds(10));
+    // A server that answers is not cut off.
+    server.Set("/x", "fine");
+    EXPECT_EQ(sendHttpToWeb::SendHttp(server.Base() + "/x"), "fine");
 }
 
 TEST_F(SendHttpToWebTest, QueriesCarryTheirValuesPercentEncoded) {

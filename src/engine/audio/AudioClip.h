@@ -1,6 +1,8 @@
 #pragma once
 // A sound loaded into memory (WAV or OGG bytes). Without a sound device it still loads and plays
 // silently, so game code never needs to know.
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,6 +33,16 @@ public:
     static bool Open();
     static void Close();
     static bool HasDevice();
+
+    // A stream of sound mixed under the clips, such as a video's: `fill` writes `frames` sample
+    // frames of 16-bit samples, channels interleaved, at the device's rate, and runs on the sound
+    // device's thread. False (and nothing plays) without a device. One stream at a time.
+    using StreamFill = std::function<void(int16_t* out, int frames)>;
+    static bool StartStream(StreamFill fill);
+    // Returns once `fill` will not be called again.
+    static void StopStream();
+    static int Rate();
+    static int Channels();
 };
 
 }  // namespace engine

@@ -135,21 +135,39 @@ void HttpClient::Run() {
         }
 
         auto now = std::chrono::steady_clock::now();
-        std::vector<void*> late;
+        std::vector<void*> late, stalled;
         int waitMs = kPollMs;
+        auto waitUntil = [&](std::chrono::steady_clock::time_point deadline) {
+            auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count() + 1;
+            waitMs = std::min<int>(waitMs, static_cast<int>(ms));
+        };
         for (auto& [easy, t] : active_) {
-            if (t->answered_ || t->request_.answerTimeout.count() <= 0) continue;
-            if (now >= t->answerDeadline_) {
-                late.push_back(easy);
-            } else {
-                auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(t->answerDeadline_ - now).count() + 1;
-                waitMs = std::min<int>(waitMs, static_cast<int>(ms));
+            if (t->answered_) {
+                if (t->request_.readTimeout.count() <= 0 || t->quiet_) continue;
+                auto deadline = t->lastReceived_ + t->request_.readTimeout;
+                if (now >= deadline)
+                    stalled.push_back(easy);
+                else
+                    waitUntil(deadline);
+                continue;
             }
+            if (t->request_.answerTimeout.count() <= 0) continue;
+            if (now >= t->answerDeadline_)
+                late.push_back(easy);
+            else
+                waitUntil(t->answerDeadline_);
         }
         for (void* easy : late) {
             auto transfer = drop(easy);
             if (transfer && !transfer->aborted_ && transfer->handlers_.onEnd)
                 transfer->handlers_.onEnd(HttpTransfer::End::TimedOut, "no answer in time");
+        }
+        for (void* easy : stalled) {
+            auto transfer = drop(easy);
+            if (transfer && !transfer->aborted_ && transfer->handlers_.onEnd)
+                transfer->handlers_.onEnd(
+                    HttpTransfer::End::Failed,
+                    "nothing received for " + std::to_string(transfer->request_.readTimeout.count()) + " ms");
         }
         curl_multi_poll(multi, nullptr, 0, waitMs, nullptr);
     }

@@ -12,6 +12,8 @@ struct HttpRequest {
     std::vector<std::string> headers;  // "Name: value"
     // The answer's headers must be in within this time (0: no limit); the body may take as long as it takes.
     std::chrono::milliseconds answerTimeout{0};
+    // Once answered, a gap this long with no byte of the body ends the transfer as failed (0: no limit).
+    std::chrono::milliseconds readTimeout{0};
     bool keepAlive = true;  // false sends "Connection: close" and never reuses the connection
     bool followRedirects = false;
 };

@@ -87,6 +87,7 @@ size_t HttpTransfer::OnHeaderLine(char* data, size_t size, size_t count, void* s
         if (error == std::errc() && end == length->data() + length->size()) t->answer_.contentLength = n;
     }
     t->answered_ = true;
+    t->lastReceived_ = std::chrono::steady_clock::now();
     if (t->handlers_.onAnswer && !t->handlers_.onAnswer(t->answer_)) {
         t->quiet_ = true;
         return 0;
@@ -98,6 +99,7 @@ size_t HttpTransfer::OnData(char* data, size_t size, size_t count, void* self) {
     auto* t = static_cast<HttpTransfer*>(self);
     size_t bytes = size * count;
     if (t->aborted_) return 0;
+    if (bytes > 0) t->lastReceived_ = std::chrono::steady_clock::now();
     if (t->handlers_.onBody &&
         !t->handlers_.onBody(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(data), bytes))) {
         t->quiet_ = true;

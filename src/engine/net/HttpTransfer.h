@@ -25,8 +25,8 @@ public:
         // A piece of the body, as it arrives. Returning false ends the transfer quietly.
         std::function<bool(std::span<const uint8_t>)> onBody;
         // Once at the end: Finished when the body came in whole; Failed with the reason (no connection, a server
-        // certificate that fails validation, a body cut short of its announced length ...); TimedOut when no
-        // answer came within the request's answerTimeout.
+        // certificate that fails validation, a body cut short of its announced length, a body that stalled
+        // for the request's readTimeout ...); TimedOut when no answer came within the request's answerTimeout.
         std::function<void(End, const std::string&)> onEnd;
     };
 
@@ -64,6 +64,7 @@ private:
     bool answered_ = false;
     bool quiet_ = false;
     std::chrono::steady_clock::time_point answerDeadline_{};
+    std::chrono::steady_clock::time_point lastReceived_{};  // the answer's headers or the latest body bytes
 };
 
 }  // namespace engine::net

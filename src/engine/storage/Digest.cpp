@@ -2,6 +2,7 @@
 
 #include <openssl/evp.h>
 
+#include <memory>
 #include <stdexcept>
 
 namespace engine {
@@ -24,6 +25,36 @@ Bytes Digest::Sha1(std::string_view data) {
 }
 Bytes Digest::Sha256(std::string_view data) {
     return Hash(EVP_sha256(), data);
+}
+
+Md5Stream::Md5Stream() : context_(EVP_MD_CTX_new()) {
+    if (!context_) throw std::runtime_error("digest failed");
+    Reset();
+}
+
+Md5Stream::~Md5Stream() {
+    EVP_MD_CTX_free(static_cast<EVP_MD_CTX*>(context_));
+}
+
+void Md5Stream::Reset() {
+    if (EVP_DigestInit_ex(static_cast<EVP_MD_CTX*>(context_), EVP_md5(), nullptr) != 1)
+        throw std::runtime_error("digest failed");
+}
+
+void Md5Stream::Update(const void* data, size_t size) {
+    if (size > 0 && EVP_DigestUpdate(static_cast<EVP_MD_CTX*>(context_), data, size) != 1)
+        throw std::runtime_error("digest failed");
+}
+
+Bytes Md5Stream::Final() const {
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> copy(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    Bytes out(EVP_MAX_MD_SIZE);
+    unsigned int len = 0;
+    if (!copy || EVP_MD_CTX_copy_ex(copy.get(), static_cast<const EVP_MD_CTX*>(context_)) != 1 ||
+        EVP_DigestFinal_ex(copy.get(), out.data(), &len) != 1)
+        throw std::runtime_error("digest failed");
+    out.resize(len);
+    return out;
 }
 
 std::string Digest::Hex(const Bytes& digest) {

@@ -28,4 +28,22 @@ public:
     }
 };
 
+// An MD5 taken piece by piece, for data that arrives over time.
+class Md5Stream {
+public:
+    Md5Stream();
+    ~Md5Stream();
+    Md5Stream(const Md5Stream&) = delete;
+    Md5Stream& operator=(const Md5Stream&) = delete;
+
+    // Starts again with no data.
+    void Reset();
+    void Update(const void* data, size_t size);
+    // The digest of the data since the last reset; the stream goes on unchanged.
+    Bytes Final() const;
+
+private:
+    void* context_;
+};
+
 }  // namespace engine

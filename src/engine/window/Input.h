@@ -33,6 +33,9 @@ public:
     static bool GetKey(Key k) { return keysHeld_[int(k)]; }
     static bool GetKeyUp(Key k) { return keysUp_[int(k)]; }
     static bool GetBackKeyDown() { return GetKeyDown(Key::Escape); }
+    // A key press taken by something shown over the game (the back key closing a video) is not
+    // seen by the game in the same frame.
+    static void ConsumeKeyDown(Key k) { keysDown_[int(k)] = false; }
     // Text typed this frame (UTF-8), and what the input method is composing now.
     static const std::string& inputString() { return text_; }
     static const std::string& compositionString() { return composition_; }

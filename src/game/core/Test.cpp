@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Screen.h"
 #include "engine/time/Random.h"
+#include "engine/widgets/UiWalk.h"
 #include "engine/window/Input.h"
 #include "game/core/Modules.h"
 #include "game/core/ObjectPoolCtrl.h"
@@ -30,11 +31,41 @@ bool Test::Button(engine::Rect rect) {
     return rect.Contains(gui);
 }
 
+void Test::DrawButton(engine::Rect rect, const char* label) {
+    engine::Transform* found = transform().Find(std::string("Buttons/") + label);
+    auto* drawing = found ? dynamic_cast<engine::RectTransform*>(found) : nullptr;
+    auto* parent = drawing ? dynamic_cast<engine::RectTransform*>(drawing->parent()) : nullptr;
+    if (!parent) return;
+    // Interface rectangles count from the top of the screen, screen positions from the bottom.
+    float height = static_cast<float>(engine::Screen::height());
+    engine::Vec2 low, high;
+    if (!engine::UiWalk::ScreenToLocal(*parent, {rect.x, height - rect.y - rect.height}, &low) ||
+        !engine::UiWalk::ScreenToLocal(*parent, {rect.x + rect.width, height - rect.y}, &high))
+        return;
+    // The drawing keeps its own size and is scaled onto the rectangle, its label with it.
+    engine::Rect area = parent->rect();
+    engine::Vec2 centre = (low + high) * 0.5f;
+    drawing->anchorMin = drawing->anchorMax = drawing->pivot = {0.5f, 0.5f};
+    drawing->anchoredPosition = centre - engine::Vec2(area.x + area.width / 2, area.y + area.height / 2);
+    engine::Vec2 own = drawing->size();
+    if (own.x <= 0 || own.y <= 0) return;
+    engine::Vec2 scale = (high - low) / own;
+    drawing->SetLocalScale({scale.x, scale.y, 1});
+    drawing->Touch();
+}
+
 void Test::OnGUI() {
-    if (Button({kButtonX, kEnqueueY, kButtonWidth, kButtonHeight})) Enqueue();
-    if (Button({kButtonX, kDequeueY, kButtonWidth, kButtonHeight})) Dequeue();
-    if (Button({kButtonX, kFirstSceneY, kButtonWidth, kButtonHeight})) FristScenes();
-    if (Button({kButtonX, kSecondSceneY, kButtonWidth, kButtonHeight})) sendScenes();
+    const std::pair<engine::Rect, const char*> buttons[] = {
+        {{kButtonX, kEnqueueY, kButtonWidth, kButtonHeight}, "Enqueue"},
+        {{kButtonX, kDequeueY, kButtonWidth, kButtonHeight}, "Dequeue"},
+        {{kButtonX, kFirstSceneY, kButtonWidth, kButtonHeight}, "FristScenes"},
+        {{kButtonX, kSecondSceneY, kButtonWidth, kButtonHeight}, "sendScenes"},
+    };
+    for (const auto& [rect, label] : buttons) DrawButton(rect, label);
+    if (Button(buttons[0].first)) Enqueue();
+    if (Button(buttons[1].first)) Dequeue();
+    if (Button(buttons[2].first)) FristScenes();
+    if (Button(buttons[3].first)) sendScenes();
 }
 
 void Test::Enqueue() {

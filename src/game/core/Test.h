@@ -1,6 +1,8 @@
 #pragma once
 // A developer's check of the keyed object pools: registers a pool when it starts, and four
-// on-screen buttons take copies out, put them back and switch between the two test scenes.
+// on-screen buttons take copies out, put them back and switch between the two test scenes. The
+// buttons are drawn by the objects "Buttons/<label>" below the component's object, when it has
+// them; each pass keeps every drawing over its button's rectangle.
 #include <string>
 #include <vector>
 
@@ -39,6 +41,8 @@ public:
     void OnUpdate() override { OnGUI(); }
     // Whether the pointer went down inside `rect` (interface pixels) in this frame.
     static bool Button(engine::Rect rect);
+    // Puts the drawing of the button labelled `label` over `rect` (interface pixels).
+    void DrawButton(engine::Rect rect, const char* label);
 
 protected:
     void OnStart() override;

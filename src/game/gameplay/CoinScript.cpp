@@ -50,6 +50,10 @@ void CoinScript::cointest() {
     CoinUpdate(std::to_string(engine::Settings::GetInt("Coins", 0)));
 }
 
+void CoinScript::OnStart() {
+    cointest();
+}
+
 void CoinScript::DisableClick(std::string) {
     if (auto* button = gameObject().GetComponent<engine::Button>()) button->interactable = false;
     if (addIcon) addIcon->SetActive(false);

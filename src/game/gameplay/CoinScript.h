@@ -32,6 +32,10 @@ public:
     void GetCoinNumForHost() {}
 
     void OnTriggerEnter(engine::Component& other) override;
+
+protected:
+    // The display opens on the stored balance, not on the template's placeholder.
+    void OnStart() override;
 };
 
 DESCRIBE_SHARED(CoinScript, CoinSound, containKnife, boxBuyKnife, checkBuyKnife, CoinNumber, CoinText, TipText, addIcon,

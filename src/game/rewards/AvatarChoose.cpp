@@ -3,6 +3,7 @@
 #include "engine/graphics/AssetCatalog.h"
 #include "engine/net/WebRequest.h"
 #include "engine/storage/Settings.h"
+#include "engine/video/VideoPlayer.h"
 #include "engine/widgets/Image.h"
 #include "game/core/Modules.h"
 #include "game/gameplay/GameManager.h"
@@ -11,6 +12,7 @@
 
 namespace {
 constexpr int kSquare = 1;
+const engine::Color kVideoBackground{0, 0, 1, 1};
 
 engine::SceneObject* UploadEntry() {
     Fruit::GameManager* gm = PlayLinks::Gm();
@@ -77,8 +79,7 @@ void AvatarChoose::ImageLoaded(const std::string& path, int) {
 
 void AvatarChoose::VideoSelected(const std::string& path) {
     Modules::Log("Video Location : " + path);
-    // This build has no full-screen video player; a chosen video is only noted.
-    Modules::LogWarning("no video player for file://" + path);
+    engine::VideoPlayer::Play("file://" + path, kVideoBackground);
 }
 
 void AvatarChoose::Error(const std::string& message) {

@@ -1,13 +1,12 @@
 #include "game/webservices/NetWork.h"
 
-#include <fmt/format.h>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/net/WebRequest.h"
 #include "engine/storage/BuildSettings.h"
 #include "game/core/JsonUtils.h"
 #include "game/core/Modules.h"
+#include "game/rewards/RewardTexts.h"
 #include "game/webservices/GetJavaManager.h"
 
 namespace {
@@ -67,13 +66,14 @@ engine::Routine NetWork::CashRewardPreview(std::string url) {
     GetJavaManager::GetInstance().jo().Call("showRedPacketWithCash",
                                             {engine::reflect::Value(signId), engine::reflect::Value(cash)});
     Modules::Log("signId  == " + signId);
-    Modules::Log(fmt::format("cash  ==  {}", cash));
+    Modules::Log("cash  ==  " + reward_texts::GeneralNumber(static_cast<float>(cash)));
 }
 
 void NetWork::GetCashBonusRewardDo() {
     auto form = WebForm::Make();
     form->AddField("signId", signId);
-    form->AddField("cash", fmt::format("{}", cash));
+    // The amount as a single-precision number in its general form: 0.3, never 0.30000001192092896.
+    form->AddField("cash", reward_texts::GeneralNumber(static_cast<float>(cash)));
     form->AddField("title", "现金红包");
     engine::StartRoutine(this, CashBonusRewardDo(BaseUrl() + kPreviewPath, form));
 }

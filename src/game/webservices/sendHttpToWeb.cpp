@@ -77,7 +77,13 @@ std::optional<std::string> sendHttpToWeb::GetHttpData(const std::string& name_ur
         Modules::LogError("m_text文件为空：" + m_text);
         return std::nullopt;
     }
-    std::optional<TextMap> parsed = ParseTextMap(m_text);
+    // A damaged map (cut short, or a member that is not a text) is reported like a null one.
+    std::optional<TextMap> parsed;
+    try {
+        parsed = ParseTextMap(m_text);
+    } catch (const std::exception&) {
+        parsed.reset();
+    }
     if (!parsed) {
         Modules::LogError("解析出错");
         return std::nullopt;
@@ -94,6 +100,7 @@ std::optional<std::string> sendHttpToWeb::GetHttpData(const std::string& name_ur
 sendHttpToWeb::Reply sendHttpToWeb::Fetch(const std::string& url, const std::string& contentType) {
     engine::net::HttpRequest request;
     request.url = url;
+    request.answerTimeout = requestTimeout;
     if (!contentType.empty()) request.headers.push_back("Content-Type: " + contentType);
     struct Shared {
         std::mutex mutex;
@@ -129,7 +136,13 @@ sendHttpToWeb::Reply sendHttpToWeb::Fetch(const std::string& url, const std::str
         throw RequestError("not a usable address: " + WithoutQuery(url), 0);
     }
     std::unique_lock lock(shared->mutex);
-    shared->changed.wait(lock, [&] { return shared->ended; });
+    if (!shared->changed.wait_for(lock, requestTimeout, [&] { return shared->ended; })) {
+        int status = shared->reply.status;
+        lock.unlock();
+        transfer->Abort();
+        throw RequestError(
+            "GET " + WithoutQuery(url) + " took longer than " + std::to_string(requestTimeout.count()) + " ms", status);
+    }
     if (shared->end != engine::net::HttpTransfer::End::Finished)
         throw RequestError("GET " + WithoutQuery(url) + " failed: " + shared->reason, shared->reply.status);
     if (shared->reply.status >= kFirstErrorStatus)

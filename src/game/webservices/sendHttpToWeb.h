@@ -2,6 +2,7 @@
 // A small web client beside the signed web API: a packaged address map "http.json", blocking GET
 // requests that return text or a flat map of texts, a registration check and the stored invitation
 // code. Its state is static; its requests hold the calling thread until the reply has been read.
+#include <chrono>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -35,6 +36,11 @@ public:
     static constexpr const char* kMapFile = "http.json";
     static constexpr const char* kInviteCodeKey = "ask";
     static constexpr const char* kQueryContentType = "text/html;charset=UTF-8";
+
+    // The longest that one blocking GET may hold the calling thread, from the request to the last byte of its
+    // reply; one that takes longer fails as a request that got no answer.
+    static constexpr std::chrono::milliseconds kDefaultRequestTimeout{100000};
+    static inline std::chrono::milliseconds requestTimeout = kDefaultRequestTimeout;
 
     static inline std::string m_text;
     static inline TextMap httpdata;

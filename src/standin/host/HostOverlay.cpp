@@ -73,7 +73,8 @@ void Build(const StandinHost::Placeholder& shown) {
     shade.AddComponent<engine::Image>().color = engine::Color::FromHex("#0c0c14e8");
     auto& panel = Box("Panel", root, {0, 60}, {900, 720});
     panel.AddComponent<engine::Image>().color = engine::Color::FromHex("#2b2d42");
-    c.label = &Label(panel, {0, 200}, {840, 240}, 50, shown.label);
+    // Tall enough for a typed path of four lines.
+    c.label = &Label(panel, {0, 130}, {840, 380}, 50, shown.label);
     c.label->horizontalOverflow = engine::Text::Wrap;
     c.timer = &Label(panel, {0, 20}, {840, 90}, 44, "");
     switch (shown.kind) {

@@ -227,7 +227,7 @@ void GetRegisterToken() {
     Post("RegisterTokenCallBack", StandinHost::DeviceFields());
 }
 
-const char* const kPickerLabel = "输入图片文件路径后按回车 (Esc 取消): ";
+const char* const kPickerLabel = "输入图片或视频文件路径后按回车 (Esc 取消): ";
 
 void PostPicker(const std::string& method, const std::string& text) {
     engine::HostBridge::Post(StandinHost::kGalleryReceiver, method, text);
@@ -253,6 +253,8 @@ std::unique_ptr<engine::Texture> CropSquare(const engine::Texture& picture) {
 void StepPicker() {
     State& s = S();
     if (engine::Input::GetKeyDown(engine::Key::Escape)) {
+        // The back key that cancels the picker is not the game's as well.
+        engine::Input::ConsumeKeyDown(engine::Key::Escape);
         StandinHost::CancelPicker();
         return;
     }
@@ -264,24 +266,28 @@ void StepPicker() {
         } while (!s.typedPath.empty() && (static_cast<unsigned char>(s.typedPath.back()) & 0xC0) == 0x80);
     }
     s.showing.label = kPickerLabel + s.typedPath;
-    if (engine::Input::GetKeyDown(engine::Key::Return)) StandinHost::GivePicture(s.typedPath);
+    if (engine::Input::GetKeyDown(engine::Key::Return)) StandinHost::GiveFile(s.typedPath);
 }
 
 }  // namespace
 
-void StandinHost::GivePicture(const std::filesystem::path& file) {
+void StandinHost::GiveFile(const std::filesystem::path& file) {
     State& s = S();
     if (s.showing.kind != Kind::PicturePicker) return;
     s.showing = {};
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        PostPicker("OnPickError", "no such file: " + file.filename().string());
+        return;
+    }
     std::unique_ptr<engine::Texture> picture = engine::Texture::Load(file);
     if (!picture) {
-        PostPicker("OnPickError", "not a picture: " + file.filename().string());
+        PostPicker("OnVideoSelected", std::filesystem::absolute(file, ec).string());
         return;
     }
     std::unique_ptr<engine::Texture> square = CropSquare(*picture);
     std::filesystem::path folder = s.options.stateFile.empty() ? std::filesystem::temp_directory_path()
                                                                : s.options.stateFile.parent_path() / "picked";
-    std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     std::filesystem::path out = folder / fmt::format("picture-{}.png", ++s.picked);
     if (!square->SavePng(out)) {

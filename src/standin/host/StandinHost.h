@@ -61,10 +61,12 @@ public:
     // The binding dialog's two buttons.
     static void AnswerBind(bool link);
 
-    // The picture picker: while it shows, the player types a picture file's path in the window and
-    // presses Return (Escape cancels). The picture is cropped square about its centre, kept in the
-    // profile beside the state file, and announced to the game's "NativeGallery" object.
-    static void GivePicture(const std::filesystem::path& file);
+    // The picture and video picker: while it shows, the player types a file's path in the window
+    // and presses Return (Escape cancels). A picture is cropped square about its centre, kept in
+    // the profile beside the state file, and announced to the game's "NativeGallery" object; any
+    // other file is announced as the video chosen, for the game's player to play or refuse. A path
+    // that names no file is a picker error.
+    static void GiveFile(const std::filesystem::path& file);
     static void CancelPicker();
     // The picker's messages go to this object.
     static constexpr const char* kGalleryReceiver = "NativeGallery";

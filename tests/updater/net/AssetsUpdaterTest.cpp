@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "engine/scene/Log.h"
 #include "game/content/updater/AssetsUpdater.h"
 #include "game/content/updater/DownloadCache.h"
+#include "game/content/updater/HttpAsyDownload.h"
 #include "game/content/updater/PathResolver.h"
 #include "game/content/updater/Platform.h"
 
@@ -26,7 +29,7 @@ using Tree = std::map<std::string, std::string>;
 
 Tree ReadTree(const fs::path& folder) {
     Tree tree;
-    if (!fs::exists(folder)) return tree;
+    if (!fs::is_directory(folder)) return tree;
     for (auto& e : fs::recursive_directory_iterator(folder))
         if (e.is_regular_file()) tree[fs::relative(e.path(), folder).string()] = ReadFile(e.path());
     return tree;
@@ -355,4 +358,172 @@ TEST(AssetsUpdater, AFinishedUpdaterStartsAgainWithItsOldErrorUnlessReset) {
     ASSERT_TRUE(updater.StartUpdate({server.Url()}));
     ASSERT_TRUE(RunFrames(updater));
     EXPECT_EQ(updater.currentState, State::Completed);
+}
+
+namespace {
+
+// Makes a file that even root cannot remove (the immutable attribute), for as long as it lives.
+class Unremovable {
+public:
+    explicit Unremovable(fs::path file) : file_(std::move(file)) {
+        ok_ = RunCommand("chattr +i '" + file_.string() + "' 2>/dev/null") == 0;
+    }
+    ~Unremovable() { Release(); }
+    bool ok() const { return ok_; }
+    void Release() {
+        if (ok_) RunCommand("chattr -i '" + file_.string() + "'");
+        ok_ = false;
+    }
+
+private:
+    fs::path file_;
+    bool ok_ = false;
+};
+
+void InstallVersionOne(const Versions& v) {
+    fs::create_directories(v.installed);
+    fs::copy(v.v1, v.installed, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+// The installed tree without the updater's own leftovers.
+Tree Installed(const Versions& v) {
+    Tree tree = ReadTree(v.installed);
+    std::erase_if(tree,
+                  [](const auto& e) { return e.first.rfind("Cache/", 0) == 0 || e.first.ends_with(".download"); });
+    return tree;
+}
+
+}  // namespace
+
+// A folder that is a file, or a file that cannot be removed: the update ends Failed with a code and OnDone,
+// leaves the installed files as they were, and once the fault is gone the next update completes.
+TEST(AssetsUpdater, AFileSystemErrorEndsTheUpdateAsFailedWithOnDone) {
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<Unremovable>(const Versions&)> breakIt;
+        std::function<void(const Versions&)> mend;
+        ErrorCode code;
+    };
+    const std::vector<Case> cases = {
+        {"the bundle folder is a file",
+         [](const Versions& v) {
+             WriteFile(v.installed, "a file");
+             return nullptr;
+         },
+         [](const Versions& v) { fs::remove(v.installed); }, ErrorCode::PreprocessError},
+        {"the cache folder is a file",
+         [](const Versions& v) {
+             InstallVersionOne(v);
+             WriteFile(v.installed / "Cache", "a file");
+             return nullptr;
+         },
+         [](const Versions& v) { fs::remove(v.installed / "Cache"); }, ErrorCode::PreprocessError},
+        {"a bundle to delete cannot be removed",
+         [](const Versions& v) {
+             InstallVersionOne(v);
+             return std::make_unique<Unremovable>(v.installed / "old.all");
+         },
+         [](const Versions&) {}, ErrorCode::DonwloadAssetBundleFailed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Versions v;
+        auto lock = c.breakIt(v);
+        if (lock && !lock->ok()) GTEST_SKIP() << "no way to make a file unremovable here";
+        Tree before = Installed(v);
+        TestServer server(v.server.path());
+        SceneRunner scene;
+        auto& updater = SceneRunner::Add<AssetsUpdater>("Updater");
+        Events events;
+        events.Attach(updater);
+        ASSERT_TRUE(updater.StartUpdate({server.Url()}));
+        ASSERT_TRUE(RunFrames(updater));
+        EXPECT_EQ(updater.currentState, State::Failed);
+        EXPECT_EQ(updater.errorCode, c.code);
+        EXPECT_EQ(events.done, 1);
+        EXPECT_EQ(events.states.back(), State::Failed);
+        if (!before.empty()) {
+            EXPECT_EQ(ReadFile(v.installed / "ResourcesManifest.cfg"), ReadFile(v.v1 / "ResourcesManifest.cfg"));
+            EXPECT_EQ(ReadFile(v.installed / "levels/l1.all"), ReadFile(v.v1 / "levels/l1.all"));
+        }
+
+        if (lock) lock->Release();
+        c.mend(v);
+        updater.Reset();
+        ASSERT_TRUE(updater.StartUpdate({server.Url()}));
+        ASSERT_TRUE(RunFrames(updater));
+        EXPECT_EQ(updater.currentState, State::Completed);
+        EXPECT_EQ(Installed(v), ReadTree(v.v2));
+    }
+}
+
+// The installed content is whole once the cache folder is reached: a cache that cannot be cleaned up is logged.
+TEST(AssetsUpdater, ACacheFolderThatCannotBeCleanedUpLeavesTheUpdateComplete) {
+    Versions v;
+    InstallVersionOne(v);
+    WriteFile(v.installed / "Cache/stuck", "x");
+    Unremovable lock(v.installed / "Cache/stuck");
+    if (!lock.ok()) GTEST_SKIP() << "no way to make a file unremovable here";
+    TestServer server(v.server.path());
+    LogLines log;
+    SceneRunner scene;
+    auto& updater = SceneRunner::Add<AssetsUpdater>("Updater");
+    Events events;
+    events.Attach(updater);
+    ASSERT_TRUE(updater.StartUpdate({server.Url()}));
+    ASSERT_TRUE(RunFrames(updater));
+    EXPECT_EQ(updater.currentState, State::Completed);
+    EXPECT_EQ(events.done, 1);
+    EXPECT_EQ(Installed(v), ReadTree(v.v2));
+    EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "AssetsUpdater clean-up failed"));
+}
+
+// A bundle whose body stalls fails after the read time-out; one replaced on the server under the same date is
+// caught by its hash; at every step each installed bundle is the old one or, byte for byte, the server's.
+TEST(AssetsUpdater, AStalledOrSplicedBundleIsNeverInstalledAndTheNextUpdateCompletes) {
+    HttpAsyDownload::SetReadTimeout(std::chrono::milliseconds(300));
+    Versions v;
+    InstallVersionOne(v);
+    TestServer server(v.server.path());
+    server.StallAfter(kBase + "levels/l1.all", 100000);
+    SceneRunner scene;
+    auto& updater = SceneRunner::Add<AssetsUpdater>("Updater");
+    Events events;
+    events.Attach(updater);
+    auto wholeOfEither = [&] {
+        for (const auto& [name, bytes] : Installed(v)) {
+            bool old = fs::exists(v.v1 / name) && ReadFile(v.v1 / name) == bytes;
+            bool fresh = fs::exists(v.v2 / name) && ReadFile(v.v2 / name) == bytes;
+            EXPECT_TRUE(old || fresh) << name;
+        }
+    };
+    ASSERT_TRUE(updater.StartUpdate({server.Url()}));
+    ASSERT_TRUE(RunFrames(updater));
+    EXPECT_EQ(updater.currentState, State::Failed);
+    EXPECT_EQ(updater.errorCode, ErrorCode::DonwloadAssetBundleFailed);
+    EXPECT_EQ(events.done, 1);
+    EXPECT_EQ(ReadFile(v.installed / "levels/l1.all"), ReadFile(v.v1 / "levels/l1.all"));
+    EXPECT_EQ(fs::file_size(v.installed / "levels/l1.all.download"), 100000u + 32u);
+    wholeOfEither();
+
+    // The server's l1 changes under the same date; its new hash is in the new bundle list.
+    auto sameTime = fs::last_write_time(v.v2 / "levels/l1.all");
+    WriteFile(v.v2 / "levels/l1.all", RandomBytes(300000, 77));
+    fs::last_write_time(v.v2 / "levels/l1.all", sameTime);
+    WriteManifests(v.v2, 2);
+    server.Release();
+    updater.Reset();
+    ASSERT_TRUE(updater.StartUpdate({server.Url()}));
+    ASSERT_TRUE(RunFrames(updater));
+    EXPECT_EQ(updater.currentState, State::Failed);
+    EXPECT_EQ(ReadFile(v.installed / "levels/l1.all"), ReadFile(v.v1 / "levels/l1.all"));
+    EXPECT_FALSE(fs::exists(v.installed / "levels/l1.all.download"));
+    wholeOfEither();
+
+    updater.Reset();
+    ASSERT_TRUE(updater.StartUpdate({server.Url()}));
+    ASSERT_TRUE(RunFrames(updater));
+    HttpAsyDownload::SetReadTimeout(std::chrono::milliseconds(HttpAsyDownload::READ_TIMEOUT_TIME));
+    EXPECT_EQ(updater.currentState, State::Completed);
+    EXPECT_EQ(ReadTree(v.installed), ReadTree(v.v2));
 }

@@ -8,10 +8,12 @@
 #include "TestFiles.h"
 #include "TestServer.h"
 #include "engine/scene/Log.h"
+#include "engine/storage/Digest.h"
 #include "game/content/updater/AssetBundleDownloader.h"
 #include "game/content/updater/URLVerify.h"
 
 using game::bundlekit::AssetBundleDownloader;
+using game::bundlekit::BundleList;
 using game::bundlekit::ErrorCode;
 using game::bundlekit::ResourcesManifest;
 using game::bundlekit::URLVerify;
@@ -99,6 +101,42 @@ TEST(AssetBundleDownloader, AFailedBundleStopsTheBatchWithItsPartialKept) {
     EXPECT_EQ(downloader.completedSize(), 80000 - 15000);
     EXPECT_LT(downloader.completedSize(), downloader.totalSize());
     EXPECT_EQ(ReadFile(b.local / "one.all"), ReadFile(b.remote / "one.all"));
+}
+
+// The bundle list's hash and the manifest's size are what a finished bundle is held to: a resume spliced onto a
+// file replaced under the same date fails that bundle, deletes the data and leaves the installed file.
+TEST(AssetBundleDownloader, ABundleThatDoesNotMatchItsListedHashIsNeverInstalled) {
+    Bundles b;
+    b.Add("one.all", 60000, 1);
+    WriteFile(b.local / "one.all", "installed");
+    auto list = std::make_shared<BundleList>();
+    TestServer server(b.remote.path());
+    server.CutNext("one.all", 20000);
+    AssetBundleDownloader downloader(server.Url());
+    ASSERT_TRUE(downloader.Start(b.local.path().string(), {"one.all"}, b.manifest, list));
+    ASSERT_TRUE(WaitFor([&] { return downloader.isFailed(); }));
+    // The server's file changes under the same date; the new list names its hash.
+    auto sameTime = fs::last_write_time(b.remote / "one.all");
+    std::string replaced = RandomBytes(60000, 9);
+    WriteFile(b.remote / "one.all", replaced);
+    fs::last_write_time(b.remote / "one.all", sameTime);
+    list->bundles["one.all"] = engine::Digest::Md5Hex(replaced);
+    ASSERT_TRUE(downloader.Start(b.local.path().string(), {"one.all"}, b.manifest, list));
+    ASSERT_TRUE(WaitFor([&] { return downloader.isFailed(); }));
+    EXPECT_EQ(downloader.failedDownloads(), Names{"one.all"});
+    EXPECT_EQ(ReadFile(b.local / "one.all"), "installed");
+    EXPECT_FALSE(fs::exists(b.local / "one.all.download"));
+    ASSERT_TRUE(downloader.Start(b.local.path().string(), {"one.all"}, b.manifest, list));
+    ASSERT_TRUE(WaitFor([&] { return downloader.isDone(); }));
+    EXPECT_FALSE(downloader.isFailed());
+    EXPECT_EQ(ReadFile(b.local / "one.all"), replaced);
+
+    // A manifest size that the file does not have fails it too.
+    b.manifest->data.assetbundles["one.all"].size = 59999;
+    WriteFile(b.local / "one.all", "installed");
+    ASSERT_TRUE(downloader.Start(b.local.path().string(), {"one.all"}, b.manifest));
+    ASSERT_TRUE(WaitFor([&] { return downloader.isFailed(); }));
+    EXPECT_EQ(ReadFile(b.local / "one.all"), "installed");
 }
 
 TEST(AssetBundleDownloader, NamesWithoutAnEntryOrThatClimbFailTheBatchWithoutARequest) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "TestServer.h"
 #include "engine/net/HttpDate.h"
 #include "engine/scene/Log.h"
+#include "engine/storage/Digest.h"
 #include "game/content/updater/DownloadContent.h"
 #include "game/content/updater/FileDownload.h"
 #include "game/content/updater/HttpAsyDownload.h"
@@ -172,20 +174,172 @@ TEST(HttpAsyDownload, TheTrailerStaysLastAfterAShortResumeAndAFinishedFileHasNoL
     EXPECT_EQ(ReadFile(f.Target()), f.body);
 }
 
-TEST(HttpAsyDownload, ARangeThatStartsElsewhereFailsAndKeepsThePartialData) {
+// A ranged request that gets the whole file, no bytes at all, or bytes from elsewhere never blocks the file: the
+// partial data goes and the same attempt ends with the server's file, byte for byte.
+TEST(HttpAsyDownload, ARangedRequestThatGetsNoFittingRangeStartsTheFileOver) {
+    struct Case {
+        const char* name;
+        std::function<void(TestServer&)> breakFirst, breakResume;
+        std::vector<std::string> ranges;  // of the resuming attempt's requests
+    };
+    const std::vector<Case> cases = {
+        {"a server that ignores Range",
+         [](TestServer& s) { s.CutNext("f.bin", 40000); },
+         [](TestServer& s) { s.IgnoreRanges(true); },
+         {"", "bytes=40000-"}},
+        {"a length announced too long once, then 416",
+         [](TestServer& s) { s.OverstateNext("f.bin", 10000); },
+         [](TestServer&) {},
+         {"", "bytes=100000-", ""}},
+        {"a range that starts elsewhere",
+         [](TestServer& s) { s.CutNext("f.bin", 1000); },
+         [](TestServer& s) { s.ShiftRanges(true); },
+         {"", "bytes=1000-", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;
+        WriteFile(f.Target(), "installed");
+        TestServer server(f.remote.path());
+        c.breakFirst(server);
+        DownloadWatch watch;
+        auto d = HttpAsyDownload::Create(server.Url());
+        ASSERT_TRUE(watch.Run(*d, f.local.path().string(), "f.bin"));
+        EXPECT_EQ(watch.Failures(), std::vector<Code>{Code::DownloadError});
+        EXPECT_EQ(ReadFile(f.Target()), "installed");
+        c.breakResume(server);
+        server.ClearRequests();
+        ASSERT_TRUE(watch.Run(*d, f.local.path().string(), "f.bin"));
+        EXPECT_TRUE(watch.Failures().empty());
+        EXPECT_EQ(ReadFile(f.Target()), f.body);
+        EXPECT_FALSE(fs::exists(f.Temp()));
+        std::vector<std::string> ranges;
+        for (const auto& r : server.Requests()) ranges.push_back(r.range);
+        EXPECT_EQ(ranges, c.ranges);
+    }
+}
+
+TEST(HttpAsyDownload, AFileReplacedUnderAnOlderDateComesWholeThroughIfRange) {
     Fixture f;
     TestServer server(f.remote.path());
-    server.CutNext("f.bin", 1000);
+    server.CutNext("f.bin", 40000);
     DownloadWatch watch;
     auto d = HttpAsyDownload::Create(server.Url());
     ASSERT_TRUE(watch.Run(*d, f.local.path().string(), "f.bin"));
-    server.ShiftRanges(true);
+    std::string partialDate = TestServer::LastModifiedOf(f.remote / "f.bin");
+    auto oldTime = fs::last_write_time(f.remote / "f.bin");
+    std::string longer = RandomBytes(kSize + 20000, 55);
+    WriteFile(f.remote / "f.bin", longer);
+    fs::last_write_time(f.remote / "f.bin", oldTime - std::chrono::hours(1));
+    server.ClearRequests();
     ASSERT_TRUE(watch.Run(*d, f.local.path().string(), "f.bin"));
-    EXPECT_EQ(watch.Failures(), std::vector<Code>{Code::NoResponse});
-    EXPECT_FALSE(fs::exists(f.Target()));
-    EXPECT_EQ(ReadFile(f.Temp()).substr(0, 1000), f.body.substr(0, 1000));
-    server.ShiftRanges(false);
+    EXPECT_TRUE(watch.Failures().empty());
+    EXPECT_EQ(ReadFile(f.Target()), longer);
+    auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 2u);  // 304 to the older date, then the range, answered whole
+    EXPECT_EQ(requests[1].range, "bytes=40000-");
+    EXPECT_EQ(requests[1].ifRange, partialDate);
+}
+
+// Under an unchanged date only the digest can tell: the spliced file is deleted, never installed.
+TEST(HttpAsyDownload, AFileThatDoesNotMatchWhatIsExpectedIsDeletedAndFetchedWholeNextTime) {
+    Fixture f;
+    WriteFile(f.Target(), "installed");
+    TestServer server(f.remote.path());
+    server.CutNext("f.bin", 40000);
+    DownloadWatch watch;
+    auto d = HttpAsyDownload::Create(server.Url());
     ASSERT_TRUE(watch.Run(*d, f.local.path().string(), "f.bin"));
+    auto sameTime = fs::last_write_time(f.remote / "f.bin");
+    std::string replaced = RandomBytes(kSize, 66);
+    WriteFile(f.remote / "f.bin", replaced);
+    fs::last_write_time(f.remote / "f.bin", sameTime);
+    HttpAsyDownload::Expected expected{static_cast<int64_t>(kSize), engine::Digest::Md5Hex(replaced)};
+    auto run = [&] {
+        watch.Rearm();
+        d->Start(f.local.path().string(), "f.bin", watch.Notify(), watch.Error(), expected);
+        return watch.WaitEnd();
+    };
+    ASSERT_TRUE(run());
+    EXPECT_EQ(watch.Failures(), std::vector<Code>{Code::DownloadError});
+    EXPECT_EQ(ReadFile(f.Target()), "installed");
+    EXPECT_FALSE(fs::exists(f.Temp()));
+    ASSERT_TRUE(run());
+    EXPECT_TRUE(watch.Failures().empty());
+    EXPECT_EQ(ReadFile(f.Target()), replaced);
+
+    // A size other than the expected one fails the same way, whatever the server announced.
+    expected.size = static_cast<int64_t>(kSize) - 1;
+    expected.md5.clear();
+    WriteFile(f.Target(), "installed");
+    ASSERT_TRUE(run());
+    EXPECT_EQ(watch.Failures(), std::vector<Code>{Code::DownloadError});
+    EXPECT_EQ(ReadFile(f.Target()), "installed");
+    EXPECT_FALSE(fs::exists(f.Temp()));
+}
+
+TEST(HttpAsyDownload, ABodyWithoutALengthIsCompleteOnlyAtTheExpectedSize) {
+    Fixture f;
+    WriteFile(f.Target(), "installed");
+    TestServer server(f.remote.path());
+    server.OmitLength("f.bin", true);
+    server.CutNext("f.bin", 40000);
+    DownloadWatch watch;
+    auto d = HttpAsyDownload::Create(server.Url());
+    // The digest is kept across the resume: the bytes of the first attempt are read back once.
+    HttpAsyDownload::Expected expected{static_cast<int64_t>(kSize), engine::Digest::Md5Hex(f.body)};
+    watch.Rearm();
+    d->Start(f.local.path().string(), "f.bin", watch.Notify(), watch.Error(), expected);
+    ASSERT_TRUE(watch.WaitEnd());
+    EXPECT_EQ(watch.Failures(), std::vector<Code>{Code::DownloadError});
+    EXPECT_EQ(ReadFile(f.Target()), "installed");
+    EXPECT_EQ(ReadFile(f.Temp()).size(), 40000 + kTrailer);
+    // The next attempt continues it.
+    server.ClearRequests();
+    watch.Rearm();
+    d->Start(f.local.path().string(), "f.bin", watch.Notify(), watch.Error(), expected);
+    ASSERT_TRUE(watch.WaitEnd());
+    EXPECT_TRUE(watch.Failures().empty());
+    EXPECT_EQ(ReadFile(f.Target()), f.body);
+    EXPECT_EQ(d->completeLength(), static_cast<int64_t>(kSize));  // 40000, then only the missing bytes
+    ASSERT_EQ(server.Requests().size(), 2u);
+    // Where nothing is known of the size, a whole body without a length is installed.
+    fs::remove(f.Target());
+    ASSERT_TRUE(watch.Run(*HttpAsyDownload::Create(server.Url()), f.local.path().string(), "f.bin"));
+    EXPECT_TRUE(watch.Failures().empty());
+    EXPECT_EQ(ReadFile(f.Target()), f.body);
+}
+
+TEST(HttpAsyDownload, ABodyThatStallsEndsAfterTheReadTimeOutAndTheNextAttemptResumes) {
+    EXPECT_EQ(HttpAsyDownload::ReadTimeout(), std::chrono::milliseconds(HttpAsyDownload::READ_TIMEOUT_TIME));
+    EXPECT_EQ(HttpAsyDownload::READ_TIMEOUT_TIME, 30000);
+    HttpAsyDownload::SetReadTimeout(std::chrono::milliseconds(300));
+    Fixture f;
+    WriteFile(f.Target(), "installed");
+    TestServer server(f.remote.path());
+    server.StallAfter("f.bin", 50000);
+    DownloadWatch watch;
+    auto d = HttpAsyDownload::Create(server.Url());
+    auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(watch.Run(*d, f.local.path().string(), "f.bin"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(watch.Failures(), std::vector<Code>{Code::DownloadError});
+    EXPECT_EQ(ReadFile(f.Target()), "installed");
+    EXPECT_EQ(ReadFile(f.Temp()).size(), 50000 + kTrailer);
+
+    // Cancel ends a stalled body at once, keeping what came.
+    server.StallAfter("f.bin", 20000);
+    watch.Rearm();
+    d->Start(f.local.path().string(), "f.bin", watch.Notify(), watch.Error());
+    ASSERT_TRUE(WaitFor([&] { return d->completeLength() == 50000 + 20000; }));
+    d->Cancel();
+    EXPECT_EQ(watch.Failures(), std::vector<Code>{Code::Cancel});
+    EXPECT_EQ(ReadFile(f.Temp()).size(), 70000 + kTrailer);
+
+    server.Release();
+    ASSERT_TRUE(watch.Run(*d, f.local.path().string(), "f.bin"));
+    HttpAsyDownload::SetReadTimeout(std::chrono::milliseconds(HttpAsyDownload::READ_TIMEOUT_TIME));
+    EXPECT_TRUE(watch.Failures().empty());
     EXPECT_EQ(ReadFile(f.Target()), f.body);
 }
 

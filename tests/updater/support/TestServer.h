@@ -1,7 +1,7 @@
 #pragma once
 // An HTTP server on 127.0.0.1 for the updater's tests: serves the files of a folder with Last-Modified, answers
-// If-Modified-Since with 304 when it names the file's time exactly, serves "bytes=N-" ranges with 206, and can be
-// told to cut, stall, delay or lie.
+// If-Modified-Since with 304 when the file is not newer than the date named, serves "bytes=N-" ranges with 206
+// (the whole file instead when an If-Range names another time), and can be told to cut, stall, delay or lie.
 #include <httplib.h>
 
 #include <atomic>
@@ -11,6 +11,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -25,6 +26,7 @@ public:
         std::string path;
         std::string ifModifiedSince;
         std::string range;
+        std::string ifRange;
     };
 
     explicit TestServer(std::filesystem::path root) : root_(std::move(root)) {
@@ -80,6 +82,24 @@ public:
         std::lock_guard lock(mutex_);
         shiftRanges_ = shift;
     }
+    // Range and If-Range are ignored: every GET is answered whole with 200.
+    void IgnoreRanges(bool ignore) {
+        std::lock_guard lock(mutex_);
+        ignoreRanges_ = ignore;
+    }
+    // Answers of path carry no Content-Length: the body ends when the connection closes.
+    void OmitLength(const std::string& path, bool omit) {
+        std::lock_guard lock(mutex_);
+        if (omit)
+            omitLength_.insert(path);
+        else
+            omitLength_.erase(path);
+    }
+    // The next GET of path announces this many bytes more than it has, sends what it has and closes.
+    void OverstateNext(const std::string& path, int64_t extra) {
+        std::lock_guard lock(mutex_);
+        overstate_[path] = extra;
+    }
     std::vector<Seen> Requests() const {
         std::lock_guard lock(mutex_);
         return seen_;
@@ -106,7 +126,8 @@ private:
         std::optional<int> status;
         {
             std::lock_guard lock(mutex_);
-            seen_.push_back({path, req.get_header_value("If-Modified-Since"), req.get_header_value("Range")});
+            seen_.push_back({path, req.get_header_value("If-Modified-Since"), req.get_header_value("Range"),
+                             req.get_header_value("If-Range")});
             delay = delay_;
             if (auto it = statuses_.find(path); it != statuses_.end()) status = it->second;
         }
@@ -127,12 +148,26 @@ private:
         int64_t size = static_cast<int64_t>(std::filesystem::file_size(file));
         std::string modified = LastModifiedOf(file);
         res.set_header("Last-Modified", modified);
-        if (req.get_header_value("If-Modified-Since") == modified) {
+        auto since = engine::net::HttpDate::Parse(req.get_header_value("If-Modified-Since"));
+        if (since && *engine::net::HttpDate::Parse(modified) <= *since) {
             res.status = 304;
             return;
         }
+        bool ignoreRanges, omitLength;
+        int64_t overstate = 0;
+        {
+            std::lock_guard lock(mutex_);
+            ignoreRanges = ignoreRanges_;
+            omitLength = omitLength_.count(path) > 0;
+            if (auto it = overstate_.find(path); it != overstate_.end()) {
+                overstate = it->second;
+                overstate_.erase(it);
+            }
+        }
         int64_t from = 0;
         std::string range = req.get_header_value("Range");
+        std::string ifRange = req.get_header_value("If-Range");
+        if (ignoreRanges || (!ifRange.empty() && ifRange != modified)) range.clear();
         // The ranges are served here, not by the library.
         const_cast<httplib::Request&>(req).ranges.clear();
         if (!range.empty()) {
@@ -162,6 +197,7 @@ private:
         }
         auto in = std::make_shared<std::ifstream>(file, std::ios::binary);
         int64_t length = size - from;
+        if (overstate > 0) cut = length;
         if (length == 0) {  // the library sends no length for an empty provider
             res.set_content("", "application/octet-stream");
             return;
@@ -170,30 +206,43 @@ private:
         for (int seen = maxConcurrent_; now > seen && !maxConcurrent_.compare_exchange_weak(seen, now);) {
         }
         auto counted = std::make_shared<bool>(false);
-        res.set_content_provider(
-            static_cast<size_t>(length), "application/octet-stream",
-            [this, in, from, cut, stall](size_t offset, size_t len, httplib::DataSink& sink) {
-                int64_t at = static_cast<int64_t>(offset);
-                if (cut >= 0 && at >= cut) return false;
-                if (stall >= 0 && at >= stall) {
-                    std::unique_lock lock(mutex_);
-                    released_.wait(lock, [this] { return stopping_ || stalls_.empty(); });
-                    if (stopping_) return false;
-                }
-                size_t chunk = std::min<size_t>(len, kChunk);
-                if (cut >= 0) chunk = std::min<size_t>(chunk, static_cast<size_t>(cut - at));
-                if (stall >= 0 && at < stall) chunk = std::min<size_t>(chunk, static_cast<size_t>(stall - at));
-                std::vector<char> buffer(chunk);
-                in->seekg(from + at);
-                in->read(buffer.data(), static_cast<std::streamsize>(chunk));
-                if (!sink.write(buffer.data(), static_cast<size_t>(in->gcount()))) return false;
-                bytesSent_ += in->gcount();
-                return true;
-            },
-            [this, counted](bool) {
-                if (!*counted) --concurrent_;
+        auto provide = [this, in, from, cut, stall, length, omitLength, counted](size_t offset, size_t len,
+                                                                                 httplib::DataSink& sink) {
+            int64_t at = static_cast<int64_t>(offset);
+            if (cut >= 0 && at >= cut) return false;
+            if (stall >= 0 && at >= stall) {
+                std::unique_lock lock(mutex_);
+                released_.wait(lock, [this] { return stopping_ || stalls_.empty(); });
+                if (stopping_) return false;
+            }
+            size_t chunk = std::min<size_t>(len, kChunk);
+            if (cut >= 0) chunk = std::min<size_t>(chunk, static_cast<size_t>(cut - at));
+            if (stall >= 0 && at < stall) chunk = std::min<size_t>(chunk, static_cast<size_t>(stall - at));
+            std::vector<char> buffer(chunk);
+            in->seekg(from + at);
+            in->read(buffer.data(), static_cast<std::streamsize>(chunk));
+            if (!sink.write(buffer.data(), static_cast<size_t>(in->gcount()))) return false;
+            bytesSent_ += in->gcount();
+            // The answer counts as over once its last byte is out: the client may ask again before
+            // the library calls the release below.
+            if (at + in->gcount() >= length && !*counted) {
+                --concurrent_;
                 *counted = true;
-            });
+            }
+            if (omitLength && at + in->gcount() >= length) sink.done();
+            return true;
+        };
+        auto release = [this, counted](bool) {
+            if (!*counted) --concurrent_;
+            *counted = true;
+        };
+        if (omitLength)
+            res.set_content_provider(
+                "application/octet-stream",
+                [provide](size_t offset, httplib::DataSink& sink) { return provide(offset, kChunk, sink); }, release);
+        else
+            res.set_content_provider(static_cast<size_t>(length + overstate), "application/octet-stream", provide,
+                                     release);
     }
 
     static constexpr size_t kChunk = 64 * 1024;
@@ -210,6 +259,9 @@ private:
     std::map<std::string, int> statuses_;
     std::chrono::milliseconds delay_{0};
     bool shiftRanges_ = false;
+    bool ignoreRanges_ = false;
+    std::set<std::string> omitLength_;
+    std::map<std::string, int64_t> overstate_;
     std::atomic<int> concurrent_{0};
     std::atomic<int> maxConcurrent_{0};
     std::atomic<int64_t> bytesSent_{0};

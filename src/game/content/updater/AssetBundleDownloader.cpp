@@ -27,7 +27,8 @@ AssetBundleDownloader::~AssetBundleDownloader() {
 }
 
 bool AssetBundleDownloader::Start(std::string path, std::vector<std::string> assetbundles,
-                                  std::shared_ptr<const ResourcesManifest> manifest) {
+                                  std::shared_ptr<const ResourcesManifest> manifest,
+                                  std::shared_ptr<const BundleList> bundleList) {
     Abort();
     // A slot that failed in the last batch keeps its done flag cleared; a new batch may use it again.
     for (auto& d : PoolSnapshot()) d->Cancel();
@@ -42,6 +43,7 @@ bool AssetBundleDownloader::Start(std::string path, std::vector<std::string> ass
         unComplete_ = std::move(assetbundles);
         path_ = std::move(path);
         m_Manifest = std::move(manifest);
+        m_BundleList = std::move(bundleList);
         isDone_ = false;
         errorCode_ = ErrorCode::None;
         complete_.clear();
@@ -108,13 +110,20 @@ bool AssetBundleDownloader::DownloadOne(const std::string& name, Starts& starts)
     if (running) return true;
     auto download = GetFreeDownload(starts);
     if (!download) return false;
-    starts.emplace_back(download, name);
+    HttpAsyDownload::Expected expected;
+    // A size of 0 is what a manifest without the member gives: only a positive size is checked.
+    if (int64_t size = m_Manifest->Find(name)->size; size > 0) expected.size = size;
+    if (m_BundleList) {
+        std::string hash = m_BundleList->GetAssetBundleHash(name);
+        if (BundleList::IsValidHash(hash)) expected.md5 = hash;
+    }
+    starts.push_back({download, name, std::move(expected)});
     return true;
 }
 
 std::shared_ptr<HttpAsyDownload> AssetBundleDownloader::GetFreeDownload(const Starts& claimed) {
     auto isClaimed = [&](const std::shared_ptr<HttpAsyDownload>& d) {
-        return std::any_of(claimed.begin(), claimed.end(), [&](const auto& c) { return c.first == d; });
+        return std::any_of(claimed.begin(), claimed.end(), [&](const auto& c) { return c.download == d; });
     };
     for (auto& d : m_Downloads)
         if (d->isDone() && !isClaimed(d)) return d;
@@ -131,10 +140,10 @@ void AssetBundleDownloader::BeginStarts(const Starts& starts) {
         std::lock_guard lock(m_Lock);
         path = path_;
     }
-    for (const auto& [download, name] : starts)
-        download->Start(
-            path, name, [this](HttpAsyDownload& d, int64_t bytes) { OnProgress(d, bytes); },
-            [this](HttpAsyDownload& d) { OnError(d); });
+    for (const auto& start : starts)
+        start.download->Start(
+            path, start.name, [this](HttpAsyDownload& d, int64_t bytes) { OnProgress(d, bytes); },
+            [this](HttpAsyDownload& d) { OnError(d); }, start.expected);
 }
 
 void AssetBundleDownloader::OnProgress(HttpAsyDownload& download, int64_t bytes) {

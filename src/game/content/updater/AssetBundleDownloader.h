@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/content/updater/BundleList.h"
 #include "game/content/updater/ErrorCode.h"
 #include "game/content/updater/HttpAsyDownload.h"
 #include "game/content/updater/ResourcesManifest.h"
@@ -23,9 +24,12 @@ public:
     AssetBundleDownloader& operator=(const AssetBundleDownloader&) = delete;
 
     // Starts a batch; false (with ParameterError, done) without a manifest. A listed name that the manifest lacks,
-    // or that would lead outside the bundle folder, fails the batch.
+    // or that would lead outside the bundle folder, fails the batch. Each finished bundle must have the size that
+    // the manifest gives and, when a bundle list is given, the content hash that it lists; one that does not
+    // fails and leaves the installed file as it was.
     bool Start(std::string path, std::vector<std::string> assetbundles,
-               std::shared_ptr<const ResourcesManifest> manifest);
+               std::shared_ptr<const ResourcesManifest> manifest,
+               std::shared_ptr<const BundleList> bundleList = nullptr);
     void Abort();
     void Cancel();
     bool IsDownLoading(const std::string& fileName) const;
@@ -42,7 +46,12 @@ public:
     size_t PoolSize() const;
 
 private:
-    using Starts = std::vector<std::pair<std::shared_ptr<HttpAsyDownload>, std::string>>;
+    struct Begin {
+        std::shared_ptr<HttpAsyDownload> download;
+        std::string name;
+        HttpAsyDownload::Expected expected;
+    };
+    using Starts = std::vector<Begin>;
 
     void UpdateState();
     // Fetching is decided under the lock and begun after it is released (BeginStarts), so that this lock is
@@ -65,6 +74,7 @@ private:
     std::vector<std::string> unComplete_, complete_, failed_;
     std::vector<std::shared_ptr<HttpAsyDownload>> m_Downloads;
     std::shared_ptr<const ResourcesManifest> m_Manifest;
+    std::shared_ptr<const BundleList> m_BundleList;
     bool closing_ = false;  // set by the destructor: a failing download must not start the next one
 };
 

@@ -103,8 +103,13 @@ void AssetsUpdater::Stop(bool abort) {
         abort ? m_FileDownload->Abort() : m_FileDownload->Cancel();
         m_FileDownload.reset();
     }
-    // The record needs the downloader's list of finished bundles, so the downloader goes only afterwards.
-    SaveDownloadCacheData();
+    // The record needs the downloader's list of finished bundles, so the downloader goes only afterwards. A
+    // record that cannot be written costs the next update some downloads, and the stop still ends with OnDone.
+    try {
+        SaveDownloadCacheData();
+    } catch (const std::exception& e) {
+        engine::Log::Warning(std::string("AssetsUpdater could not record the finished bundles: ") + e.what());
+    }
     m_Downloader.reset();
     UpdateState(abort ? State::Abort : State::Cancel);
     isDone = true;

@@ -12,13 +12,49 @@
 namespace game::bundlekit {
 namespace fs = std::filesystem;
 
+namespace {
+
+// The code that a file-system error inside a state fails the update with.
+ErrorCode FailureOf(AssetsUpdater::State state) {
+    using State = AssetsUpdater::State;
+    switch (state) {
+        case State::Preprocess:
+        case State::Initialize:
+            return ErrorCode::PreprocessError;
+        case State::VerifyUrl:
+            return ErrorCode::InvalidURL;
+        case State::DownloadMainConfig:
+        case State::CopyCacheFile:
+            return ErrorCode::DownloadMainConfigFileFailed;
+        default:
+            return ErrorCode::DonwloadAssetBundleFailed;
+    }
+}
+
+}  // namespace
+
 engine::Routine AssetsUpdater::UpdateRoutine(Generation generation) {
     for (int s = static_cast<int>(State::Preprocess); s <= static_cast<int>(State::Dispose); ++s) {
         auto state = static_cast<State>(s);
         if (!Enter(state, generation)) co_return;
-        auto step = RunState(state, generation);
-        co_await std::move(step);
+        // A folder that is a file, a file that cannot be removed or written: the state fails, the later ones
+        // end at once, and the update still reaches its end and OnDone.
+        std::string failure;
+        try {
+            auto step = RunState(state, generation);
+            co_await std::move(step);
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
         if (Stopped(generation)) co_return;
+        if (!failure.empty()) {
+            if (state == State::Dispose) {
+                // The update itself is over: what could not be cleaned up stays for the next one.
+                engine::Log::Warning("AssetsUpdater clean-up failed: " + failure);
+            } else {
+                Error(FailureOf(state), failure);
+            }
+        }
     }
     if (!Enter(errorCode != ErrorCode::None ? State::Failed : State::Completed, generation)) co_return;
     isDone = true;
@@ -165,7 +201,8 @@ engine::Routine AssetsUpdater::StartUpdateAssetBundle(Generation generation) {
         co_await next;
     }
     m_Downloader = std::make_unique<AssetBundleDownloader>(*m_CurUrl);
-    m_Downloader->Start(PathResolver::PATH(), downList, newResources);
+    m_Downloader->Start(PathResolver::PATH(), downList, newResources,
+                        std::make_shared<const BundleList>(std::move(*newList)));
     for (;;) {
         // A failed bundle ends the update at once, also when it was the last one of the list.
         if (m_Downloader->isFailed()) {

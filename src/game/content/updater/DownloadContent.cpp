@@ -5,10 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "engine/scene/Log.h"
 
@@ -96,8 +98,33 @@ void DownloadContent::Open(bool newFile) {
     StartOver();
 }
 
+void DownloadContent::KeepDigest() {
+    digest_ = std::make_unique<engine::Md5Stream>();
+    digestFailed_ = false;
+    std::vector<uint8_t> block(64 * 1024);
+    for (int64_t at = 0; at < position_ && fd_ >= 0;) {
+        auto want = static_cast<size_t>(std::min<int64_t>(position_ - at, static_cast<int64_t>(block.size())));
+        ssize_t n = ::pread(fd_, block.data(), want, at);
+        if (n <= 0) {
+            digestFailed_ = true;
+            return;
+        }
+        digest_->Update(block.data(), static_cast<size_t>(n));
+        at += n;
+    }
+}
+
+std::string DownloadContent::DigestHex() const {
+    if (!digest_ || digestFailed_) return {};
+    return engine::Digest::Hex(digest_->Final());
+}
+
 void DownloadContent::StartOver() {
     position_ = 0;
+    if (digest_) {
+        digest_->Reset();
+        digestFailed_ = false;
+    }
     if (fd_ >= 0 && ::ftruncate(fd_, 0) != 0) error_ = std::strerror(errno);
 }
 
@@ -111,7 +138,15 @@ bool DownloadContent::Write(std::span<const uint8_t> block) {
         return false;
     }
     position_ += static_cast<int64_t>(block.size());
+    if (digest_) digest_->Update(block.data(), block.size());
     return true;
+}
+
+void DownloadContent::Discard() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    std::error_code ec;
+    std::filesystem::remove(TempFileName(), ec);
 }
 
 bool DownloadContent::Close(bool answered, int64_t answerLastModified) {

@@ -4,8 +4,11 @@
 // time, so that the next attempt can continue where this one stopped.
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
+
+#include "engine/storage/Digest.h"
 
 namespace game::bundlekit {
 
@@ -43,12 +46,23 @@ public:
     // one that never got an answer leaves no temporary file. Returns false when the target could not be replaced.
     bool Close(bool answered, int64_t answerLastModified);
 
+    // Keeps an MD5 of the data from here on, the data already in the file included (read back once).
+    void KeepDigest();
+    // The MD5 of the data written, in hexadecimal; empty unless KeepDigest was called (or it failed).
+    std::string DigestHex() const;
+
+    // Ends the transfer keeping nothing: the temporary file is deleted, the target left as it is. For data that
+    // must not be continued, such as a file that does not match what was expected of it.
+    void Discard();
+
     static int64_t TicksFromUnixSeconds(int64_t seconds);
     static int64_t UnixSecondsFromTicks(int64_t ticks);
 
 private:
     void Open(bool newFile);
 
+    std::unique_ptr<engine::Md5Stream> digest_;
+    bool digestFailed_ = false;
     int fd_ = -1;
     int64_t position_ = 0;
     std::string error_;

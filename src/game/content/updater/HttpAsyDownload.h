@@ -25,14 +25,25 @@ public:
     // Called after a failure, on whichever thread failed it, with the download's lock held.
     using ErrorCallback = std::function<void(HttpAsyDownload&)>;
 
-    static constexpr int TIMEOUT_TIME = 20000;  // ms for a server to answer a request
+    static constexpr int TIMEOUT_TIME = 20000;       // ms for a server to answer a request
+    static constexpr int READ_TIMEOUT_TIME = 30000;  // ms that a body may go without a byte
+
+    // What the finished file must be, when the caller knows it: its size (negative: unknown) and the hexadecimal
+    // MD5 of its content (empty: unknown). A body that ends short of the size is cut short and kept for a later
+    // attempt; a file that turns out otherwise is deleted and never replaces the target.
+    struct Expected {
+        int64_t size = -1;
+        std::string md5;
+    };
 
     // A download is always held by a shared pointer: the network thread keeps it alive while it reports.
     static std::shared_ptr<HttpAsyDownload> Create(std::string url);
     ~HttpAsyDownload();
 
     void Start(std::string root, std::string localName, NotifyCallback notify, ErrorCallback error);
-    // A running transfer stops at its next block with Cancel; otherwise the download counts as done.
+    void Start(std::string root, std::string localName, NotifyCallback notify, ErrorCallback error, Expected expected);
+    // A running transfer ends with Cancel: at once once the server has answered (its partial data is kept), else
+    // at its first block; otherwise the download counts as done.
     void Cancel();
     // A running transfer fails at once with Abort.
     void Abort();
@@ -50,6 +61,10 @@ public:
 
     // The answer time-out, TIMEOUT_TIME unless changed (before Start).
     void SetTimeout(std::chrono::milliseconds timeout);
+    // The longest silence within a body, for every transfer started afterwards (READ_TIMEOUT_TIME unless
+    // changed): a body that stalls for longer fails with DownloadError and keeps its data for a later attempt.
+    static void SetReadTimeout(std::chrono::milliseconds timeout);
+    static std::chrono::milliseconds ReadTimeout();
 
     static std::string_view ErrorCodeName(ErrorCode code);
 
@@ -62,6 +77,12 @@ private:
     bool OnAnswer(uint64_t generation, bool ranged, const engine::net::HttpAnswer& answer);
     bool OnBody(uint64_t generation, std::span<const uint8_t> data);
     void OnEnd(uint64_t generation, bool ranged, engine::net::HttpTransfer::End end, const std::string& message);
+    // Drops the partial data and asks for the whole file again, once per Start; false to the answer handler.
+    bool StartAgain(const std::string& reason);
+    // The announced length, or the expected size when the answer gives none.
+    int64_t LengthFrom(int64_t announced) const;
+    // Whether the finished temporary file is what the caller expects; the reason when it is not.
+    bool Matches(std::string& reason) const;
     void Finish();
     void Fail(ErrorCode code);
     void DropRequest();
@@ -78,6 +99,8 @@ private:
     std::atomic<int64_t> length_{0};
     std::atomic<int64_t> completeLength_{0};
     std::chrono::milliseconds timeout_{TIMEOUT_TIME};
+    static inline std::atomic<int64_t> readTimeoutMs_{READ_TIMEOUT_TIME};
+    Expected expected_;
 
     NotifyCallback m_NotifyCallback;
     ErrorCallback m_ErrorCallback;
@@ -86,6 +109,8 @@ private:
     uint64_t generation_ = 0;     // answers and blocks of an older request are ignored
     bool answered_ = false;       // the server has answered this transfer
     int64_t answerModified_ = 0;  // the answer's Last-Modified, as ticks, for the trailer
+    int64_t announced_ = -1;      // the whole file's length as the answer gives it, or -1
+    bool restarted_ = false;      // the partial data was dropped once in this transfer
 };
 
 }  // namespace game::bundlekit
