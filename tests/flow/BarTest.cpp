@@ -183,6 +183,23 @@ TEST_F(BarTest, AServerGrantShowsItsPercentPlusTheLevelsShare) {
     EXPECT_EQ(Text(), "8.50%");
 }
 
+// A server progress that is no number ("NaN" read as a float) leaves the bar, its text and the
+// level's share as they were.
+TEST_F(BarTest, APercentThatIsNoNumberChangesNothing) {
+    bar->SetSlider(30);
+    bar->Value_level = 0.01f;
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    bar->SetSlider(nan);
+    bar->AdTween(nan);
+    bar->OtherTween(inf);
+    bar->SetSlider(-inf);
+    Seconds(0.7);
+    EXPECT_FLOAT_EQ(Value(), 0.3f);
+    EXPECT_EQ(bar->_sliderValue, 30000);
+    EXPECT_EQ(Text(), "30.00%");
+    EXPECT_FLOAT_EQ(bar->Value_level, 0.01f);
+}
+
 TEST_F(BarTest, WithoutAKnownRedPacketOrWithAZeroShareACutOnlyFlies) {
     AfterTutorial();
     struct Case {

@@ -60,7 +60,9 @@ TEST_F(LevelEndTest, AWonLevelShowsItsPanelWhoseNextButtonStartsTheNextLevel) {
         "false}\n");
     // This scene has no start-up to place the panel: it is placed already, as after a first win.
     gm->LevComp = &panel;
-    gm->ScoreCount = 240;
+    gm->ScoreCount = 240;  // the run's total; the level earned 38 of it
+    ASSERT_TRUE(DataManager::Instance);
+    DataManager::Instance->SetItemRandm(38);
     WinLevel(7);
 
     EXPECT_EQ(Settings::GetInt("LevCount"), 8);
@@ -70,7 +72,7 @@ TEST_F(LevelEndTest, AWonLevelShowsItsPanelWhoseNextButtonStartsTheNextLevel) {
     auto& comp = *panel.GetComponent<LevelComp>();
     EXPECT_EQ(comp._nowLevel->text, "7");
     EXPECT_EQ(comp._nextLevel->text, "8");
-    EXPECT_EQ(comp._scoreTxt->text, "240");
+    EXPECT_EQ(comp._scoreTxt->text, "38");  // "本关得分": this level's score, as posted
     Seconds(2.1);
     EXPECT_TRUE(comp._backGroupObj->activeSelf());
 

@@ -86,6 +86,16 @@ TEST(UtilGeometry, DestroyMoreChildsKeepsTheLastOnes) {
     scene.Frame(1 / 60.f);
 }
 
+TEST(UtilGeometry, DestroyMoreChildsWithANegativeCountKeepsNone) {
+    auto& scene = engine::Scene::Current();
+    auto& parent = engine::SceneObject::Create("Parent");
+    for (int i = 0; i < 3; ++i)
+        engine::SceneObject::Create("C" + std::to_string(i)).transform().SetParent(&parent.transform());
+    UtilGeometry::DestroyMoreChilds(&parent.transform(), -2);
+    EXPECT_EQ(parent.transform().childCount(), 0);
+    scene.Frame(1 / 60.f);
+}
+
 TEST(UtilGeometry, ScalePulsesRunTheirCountAndStop) {
     auto& scene = engine::Scene::Current();
     auto& target = engine::SceneObject::Create("Pulse");

@@ -194,6 +194,10 @@ TEST_F(RewardPanels, WalletVideoCountsOncePerPaidVideoAndItsLockEndsAfterALongVi
     MyWallet* wallet = Place(WalletYaml()).GetComponent<MyWallet>();
     wallet->WatchVideoClick();
     EXPECT_EQ(HostCalls("RewardAdShow"), 1);
+    // A second quick press while the video loads starts no other.
+    wallet->WatchVideoClick();
+    EXPECT_EQ(HostCalls("RewardAdShow"), 1);
+    EXPECT_EQ(Toast(), "广告视频加载中，请稍后...");
     Seconds(8);  // a video longer than the lock's timer
     GetJavaManager::GetInstance().rewardAct(true);
     GetJavaManager::GetInstance().rewardAct(false);  // the close that follows the reward
@@ -216,6 +220,8 @@ TEST_F(RewardPanels, WalletVideoCountsOncePerPaidVideoAndItsLockEndsAfterALongVi
     wallet->WatchVideoClick();
     GetJavaManager::GetInstance().rewardAct(false);
     EXPECT_EQ(engine::Settings::GetInt("ad_count", 0), 3);
+    EXPECT_FALSE(wallet->_isWatch);  // until the press's timer ends
+    Seconds(5.1);
     EXPECT_TRUE(wallet->_isWatch);
 }
 
@@ -367,6 +373,8 @@ TEST_F(RewardPanels, OfflinePopupWritesTheTimeAwayAndTheBonus) {
     const Case cases[] = {
         {0, 45, "12.5", "您已离线<color=#33cc66>45分钟</color>", "+12.50%"},
         {3, 0, "5", "您已离线<color=#33cc66>3小时</color>", "+5.00%"},
+        // A half rounds as on the red-packet bar: away from zero.
+        {3, 0, "0.125", "您已离线<color=#33cc66>3小时</color>", "+0.13%"},
         {1, 20, "5", "您已离线<color=#33cc66>1小时</color><color=#33cc66>20分钟</color>", "+5.00%"},
         {-1, 20, "abc", "您已离线<color=#33cc66>1小时</color><color=#33cc66>20分钟</color>", "+0.00%"},
     };
@@ -411,6 +419,8 @@ children:
   - {name: Time, rect: true, components: [{type: Text}]}
 )")
                                        .GetComponent<LuckRedPackageControl>();
+    lucky->Show("0.125");
+    EXPECT_EQ(lucky->GetRedPackageTxt->text, "￥0.13");
     lucky->Show("8");
     EXPECT_TRUE(lucky->gameObject().activeSelf());
     EXPECT_EQ(lucky->GetRedPackageTxt->text, "￥8.00");

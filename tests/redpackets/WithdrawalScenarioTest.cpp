@@ -9,6 +9,7 @@
 #include "game/core/Modules.h"
 #include "game/gameplay/PlayRules.h"
 #include "game/rewards/PopManager.h"
+#include "game/rewards/RewardTexts.h"
 #include "game/ui/PopTip.h"
 #include "game/webservices/WebType.h"
 #include "standin/host/StandinHost.h"
@@ -114,6 +115,30 @@ TEST_F(RedPacketScenario, TaskRedPacketIsFilledByVideosOverTwoDaysAndWithdrawnTh
     for (auto& row : Tasks()->taskItmes)
         withdrawnRow |= row && row->HongBaoId() == kFirstPacket && row->_status == TaskItem::kWithdrawn;
     EXPECT_TRUE(withdrawnRow);
+}
+
+// The panels name the application's version, not the content version that an update stored; and a
+// withdrawal started on the task panel clears its row and lowers its total by what was paid, even
+// when the reply's ids are not the client's.
+TEST_F(RedPacketScenario, TheTaskPanelNamesTheAppVersionAndItsWithdrawalIsKnownByWhereItStarted) {
+    Util::SetVersion("1.0.7");
+    OpenTaskPanel();
+    EXPECT_EQ(Tasks()->_versionTxt->text, std::string("版本:v") + PULPSTRIKE_VERSION);
+    for (int i = 0; i < kVideosToFill; ++i) WatchOnCurrentRow();
+    TaskItem* full = Row(TaskItem::kComplete);
+    ASSERT_NE(full, nullptr);
+    int id = full->HongBaoId();
+    float totalBefore = Tasks()->totalMoney;
+    Modules::wx_bang = 1;
+    standin::ServerFault reply;
+    reply.body = R"({"status":200,"msg":"ok","data":{"trade_info":{"draw_amount":30,"task_id":987654}}})";
+    server.AddFault("/user/tradeout", reply);
+    Tap(full->_corButObj.Get());
+    ASSERT_TRUE(RunUntil([&] { return Logged("提现成功") > 0; }));
+    Frames(10);
+    for (auto& row : Tasks()->taskItmes) EXPECT_NE(row->HongBaoId(), id);
+    EXPECT_EQ(totalBefore - Tasks()->totalMoney, 30.0f);  // fen
+    EXPECT_EQ(Tasks()->_totalMoneyTxt->text, reward_texts::FenToYuan(Tasks()->totalMoney));
 }
 
 TEST_F(RedPacketScenario, WalletTierIsWithdrawnThroughTheLinkAndTheBarKeepsTheServersProgress) {

@@ -140,6 +140,20 @@ TEST_F(LoginChain, AMalformedConfigurationStillLetsTheUserInformationLeave) {
     EXPECT_EQ(engine::Log::FaultCount(), 0);
 }
 
+// A reply cut short inside the token, or with a token where a number belongs: the log names the
+// request and how its reply failed, and quotes none of it.
+TEST_F(LoginChain, AFailedLoginReplyIsLoggedWithoutItsText) {
+    for (const char* reply : {R"({"status":200,"data":{"uid":42,"user_token":"LT-secret-77)",
+                              R"({"status":"LT-secret-77","data":{"uid":42}})"}) {
+        engine::Settings::SetString("token", "");
+        api.Answer("/user/userInit", reply);
+        ForData::Instance->DataInit();
+        Frames(120);
+        EXPECT_TRUE(Logged("reply of /user/userInit could not be handled")) << reply;
+        EXPECT_EQ(AllLog().find("LT-secret"), std::string::npos) << reply;
+    }
+}
+
 // The one re-run after a failed user-information reply logs in again with a stored token in place:
 // a user-init reply whose token is empty or too long for a header keeps that token.
 TEST_F(LoginChain, AUserInitTokenThatCannotBeUsedKeepsTheStoredOne) {

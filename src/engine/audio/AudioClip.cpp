@@ -2,6 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
 
 #include "engine/scene/Log.h"
 #include "engine/storage/BundleAssets.h"
@@ -12,18 +17,55 @@ bool deviceOpen = false;
 int frequency = 44100;
 Uint16 format = AUDIO_S16SYS;
 int channels = 2;
+
+// The sound libraries write their own complaints to the standard error stream while they look for
+// a device; the game says once, in a line of its own, what a missing device means.
+class QuietErrors {
+public:
+    QuietErrors() {
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) close(null);
+    }
+    ~QuietErrors() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    QuietErrors(const QuietErrors&) = delete;
+    QuietErrors& operator=(const QuietErrors&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
+// The player at the terminal is told once, even when the log is not copied there.
+bool PlaySilently(const std::string& why) {
+    static bool told = false;
+    Log::Info("the sound device could not be opened: " + why);
+    if (!told) std::fputs("no sound device: the game plays silently\n", stderr);
+    told = true;
+    return false;
+}
 }  // namespace
 
 bool Audio::Open() {
     if (deviceOpen) return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Info("no sound device: the game plays silently");
-        return false;
+    bool opened = false;
+    std::string failure;
+    {
+        QuietErrors quiet;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+            failure = SDL_GetError();
+        else if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0)
+            failure = Mix_GetError();
+        else
+            opened = true;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        Log::Info(std::string("no sound device: the game plays silently (") + Mix_GetError() + ")");
-        return false;
-    }
+    if (!opened) return PlaySilently(failure);
     Mix_AllocateChannels(32);
     Mix_QuerySpec(&frequency, &format, &channels);
     deviceOpen = true;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -167,7 +168,8 @@ void UtilGeometry::DestroyAllChilds(engine::Transform* tran) {
 void UtilGeometry::DestroyMoreChilds(engine::Transform* tran, int count) {
     if (!tran) return;
     std::vector<engine::Transform*> children = tran->Children();
-    for (int i = static_cast<int>(children.size()) - count - 1; i >= 0; --i) {
+    // A negative count keeps no child, as 0 does; it must not start the walk past the last one.
+    for (int i = static_cast<int>(children.size()) - std::max(count, 0) - 1; i >= 0; --i) {
         children[i]->gameObject().SetActive(false);
         children[i]->SetParent(nullptr, true);
         engine::Scene::Current().Destroy(&children[i]->gameObject());

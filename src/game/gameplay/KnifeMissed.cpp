@@ -1,9 +1,11 @@
 #include "game/gameplay/KnifeMissed.h"
 
+#include "engine/scene/Scene.h"
 #include "engine/time/Timers.h"
 #include "engine/time/Tweens.h"
 #include "game/core/Modules.h"
 #include "game/gameplay/ButControlMgr.h"
+#include "game/gameplay/MixerScript.h"
 #include "game/rewards/JinDuHBPanel.h"
 #include "game/webservices/GetJavaManager.h"
 
@@ -49,6 +51,9 @@ void KnifeMissed::OnDisable() {
     fillAniTweener.Kill();
     GetJavaManager::GetInstance().NativeAdCache();
     Modules::isFailuer = false;
+    // Hidden by a revive while the cup was full: the round ends now. The end of a run has already
+    // left the level (`Modules._isGame` false) and ends nothing.
+    if (auto* cup = engine::Scene::Current().FindObjectOfType<MixerScript>()) cup->EndHeldRound();
 }
 
 void KnifeMissed::ClickAgain() {

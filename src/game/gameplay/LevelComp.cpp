@@ -35,8 +35,8 @@ void LevelComp::OnEnable() {
     Write(_fruitCountTxt.Get(), Modules::levelFruitCount);
     Write(_nowLevel.Get(), finished);
     Write(_nextLevel.Get(), engine::Settings::GetInt("LevCount"));
-    Fruit::GameManager* screen = Placed(PlayRules::Gm());
-    Write(_scoreTxt.Get(), screen ? screen->ScoreCount : 0);
+    // This level's score: the running total stands in the heads-up display.
+    Write(_scoreTxt.Get(), finishedLevelScore);
     if (_backGroupObj) _backGroupObj->SetActive(false);
     engine::Timers::Invoke(this, "NativeAdShow", kAdDelay);
     engine::Timers::Invoke(this, "ShowBackTxtBtn", kButtonsDelay);

@@ -21,6 +21,9 @@ public:
     engine::Ref<engine::Text> _fruitCountTxt;
     engine::Ref<engine::Text> _levelTipTxt;
     engine::Ref<engine::SceneObject> _levelGuideObj;
+    // What the level just finished earned, as its level post sent it; the cup sets it at the level
+    // end, before the level score goes back to 0. The panel's "本关得分" shows it.
+    static inline int finishedLevelScore = 0;
 
     LevelComp();
 

@@ -17,6 +17,7 @@
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/KnifeManager.h"
 #include "game/gameplay/KnifeScript.h"
+#include "game/gameplay/LevelComp.h"
 #include "game/gameplay/PlayRules.h"
 #include "game/rewards/PopManager.h"
 #include "game/rewards/WorldHeroMgr.h"
@@ -62,6 +63,13 @@ engine::SceneObject* ScreenSlider() {
     Fruit::GameManager* screen = Placed(PlayRules::Gm());
     engine::Slider* slider = screen ? screen->LevelSlider.Get() : nullptr;
     return slider ? &slider->gameObject() : nullptr;
+}
+
+// The knife's game-over step has shown the miss panel, and no revive has hidden it yet.
+bool MissPanelShown() {
+    Fruit::GameManager* screen = PlayRules::Gm().Get();
+    engine::SceneObject* panel = screen ? screen->GameOver.Get() : nullptr;
+    return Modules::isFailuer && panel && panel->activeInHierarchy();
 }
 
 }  // namespace
@@ -168,6 +176,13 @@ void MixerScript::ResetCup() {
 
 void MixerScript::FruitDesIns() {
     HOTFIX(FruitDesIns);
+    // The miss panel is deciding a lost run: one level end has one outcome, and the loss came first.
+    // A revive ends the round afterwards (EndHeldRound); the end of the run tears it down.
+    if (MissPanelShown()) {
+        _roundEndHeld = true;
+        return;
+    }
+    _roundEndHeld = false;
     LockKnives(false);
     if (PlayRules::InRedPacketTutorial()) {
         if (_guideFruitObj) engine::Scene::Current().Destroy(_guideFruitObj.Get());
@@ -191,6 +206,7 @@ void MixerScript::FruitDesIns() {
         return;
     }
     int score = DataManager::Instance ? DataManager::Instance->ItemRandom : 0;
+    LevelComp::finishedLevelScore = score;
     auto form = PlayRules::LevelForm(level, score);
     Modules::LogErrorFormat("levelNow == {0}", level);
     Modules::LogErrorFormat("user_score == {0}", score);
@@ -240,8 +256,15 @@ void MixerScript::ShowLeveComp() {
     engine::Tweens::ScaleUniform(body, 1, kPanelTween).SetEase(engine::Ease::Linear);
 }
 
+void MixerScript::EndHeldRound() {
+    HOTFIX(EndHeldRound);
+    if (_roundEndHeld && Modules::_isGame && !Modules::isFailuer) FruitDesIns();
+}
+
 void MixerScript::DesFruitCon() {
     HOTFIX(DesFruitCon);
+    if (_roundEndHeld) LockKnives(false);
+    _roundEndHeld = false;
     FruitCount = 0;
     Fruit::GameManager* screen = Placed(PlayRules::Gm());
     if (engine::SceneObject* old = screen ? screen->activeFruitCont.Get() : nullptr)

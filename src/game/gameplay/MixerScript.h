@@ -24,6 +24,8 @@ public:
     int randomFruit = 0;
     int fruitType = 0;
     engine::Ref<engine::Transform> _circle;
+    // The cup filled while a lost run was being decided; the round ends once a revive plays on.
+    bool _roundEndHeld = false;
 
     MixerScript();
 
@@ -32,6 +34,7 @@ public:
     void ResetCup();
     void FruitDesIns();
     void ShowLeveComp();
+    void EndHeldRound();
     void OnTriggerEnter(engine::Component& other) override;
 
 protected:
@@ -39,4 +42,5 @@ protected:
 };
 
 DESCRIBE_SHARED(MixerScript, FruitCount, gm, _guideFruitObj, indexOldShape, model, randomFruit, fruitType, _circle,
-                OnStart, InsFruitCon, DesFruitCon, ResetCup, FruitDesIns, ShowLeveComp, OnTriggerEnter)
+                _roundEndHeld, OnStart, InsFruitCon, DesFruitCon, ResetCup, FruitDesIns, ShowLeveComp, EndHeldRound,
+                OnTriggerEnter)

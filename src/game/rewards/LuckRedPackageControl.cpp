@@ -1,9 +1,8 @@
 #include "game/rewards/LuckRedPackageControl.h"
 
-#include <fmt/format.h>
-
 #include "engine/time/Timers.h"
 #include "game/core/Modules.h"
+#include "game/rewards/BarNumbers.h"
 #include "game/rewards/RewardTexts.h"
 
 void LuckRedPackageControl::Show(const std::string& amount) {
@@ -12,7 +11,7 @@ void LuckRedPackageControl::Show(const std::string& amount) {
     bool ok = false;
     float yuan = reward_texts::ReadNumber(amount, &ok);
     if (!ok) Modules::LogError("LuckRedPackageControl: the amount is no number: " + amount);
-    if (GetRedPackageTxt) GetRedPackageTxt->text = fmt::format("￥{:.2f}", yuan);
+    if (GetRedPackageTxt) GetRedPackageTxt->text = "￥" + BarNumbers::Fixed2(yuan);
     engine::Timers::Invoke(this, "ShowBtn", kCountDownSeconds);
     engine::StartRoutine(this, CountDown());
 }

@@ -45,7 +45,7 @@ std::string AmountYuan(int fen) {
 void MyWallet::OnEnable() {
     HOTFIX(OnEnable);
     _btnTrans = reward_motion::WithdrawButton();
-    Write(_versionDscTxt, "版本:v" + Util::GetVersion());
+    Write(_versionDscTxt, "版本:v" + std::string(PULPSTRIKE_VERSION));
 }
 
 const Draw_Task* MyWallet::TierOf(int id) const {
@@ -178,7 +178,10 @@ void MyWallet::ClickWithdrawalBtn() {
     if (task->task_status != WalletItem::kOpen) {
         if (_condition2Txt) TipTween(&_condition2Txt->gameObject());
     } else if (Modules::wx_bang != 0) {
-        if (DataManager::Instance) DataManager::Instance->Tradeout(selected_hb_id);
+        if (DataManager::Instance) {
+            DataManager::Instance->_tradeoutFromTask = false;
+            DataManager::Instance->Tradeout(selected_hb_id);
+        }
     } else {
         Show(_noBindWXObj, true);
     }
@@ -203,6 +206,8 @@ void MyWallet::WatchVideoClick() {
         if (auto* target = Placed(PopTip::Instance)) target->ShowPop("今天观看次数过多，请明日再来");
         return;
     }
+    // Locked from the press on: a second press while the first video loads starts none.
+    _isWatch = false;
     StartWatchLock();
     engine::Ref<MyWallet> self(this);
     GetJavaManager::GetInstance().MobEvent("click_watchvideo");

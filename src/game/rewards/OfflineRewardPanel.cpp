@@ -8,6 +8,7 @@
 #include "engine/time/Timers.h"
 #include "game/core/Modules.h"
 #include "game/core/Placed.h"
+#include "game/rewards/BarNumbers.h"
 #include "game/rewards/PopManager.h"
 #include "game/rewards/RewardTexts.h"
 #include "game/ui/PanelManager.h"
@@ -45,7 +46,7 @@ void OfflineRewardPanel::SetData(int hour, int minute, const std::string& percen
     bool ok = false;
     float value = reward_texts::ReadNumber(percent, &ok);
     if (!ok) Modules::LogError("OfflineRewardPanel: the percent is no number: " + percent);
-    if (_percentTxt) _percentTxt->text = fmt::format("+{:.2f}%", value);
+    if (_percentTxt) _percentTxt->text = "+" + BarNumbers::Fixed2(value) + "%";
 }
 
 void OfflineRewardPanel::WatchVideo() {

@@ -1,7 +1,10 @@
 #include "game/rewards/PopManager.h"
 
+#include <cmath>
+
 #include "engine/storage/Settings.h"
 #include "engine/time/Tweens.h"
+#include "game/core/Modules.h"
 #include "game/core/ObjectPoolCtrl.h"
 #include "game/gameplay/GameManager.h"
 #include "game/gameplay/PlayRules.h"
@@ -11,6 +14,12 @@
 #include "game/webservices/DataManager.h"
 
 namespace {
+
+// A percent that is no number leaves the bar and its text as they are: the bar and the level's
+// share, which is sent to the server, only ever hold finite values.
+void RefuseNonFinite(const char* operation) {
+    Modules::LogErrorFormat("{0}: the percent is no number", std::string(operation));
+}
 
 // Children of the play screen's withdrawal background that carry the bar.
 constexpr int kBarSliderChild = 1;
@@ -121,6 +130,7 @@ void PopManager::TxtTween() {
 
 void PopManager::SetSlider(float percent) {
     HOTFIX(SetSlider, percent);
+    if (!std::isfinite(percent)) return RefuseNonFinite("SetSlider");
     if (!_hbSlider) return;
     _hbSlider->SetValue(percent / 100.0f);
     float v = _hbSlider->value;
@@ -130,6 +140,7 @@ void PopManager::SetSlider(float percent) {
 
 void PopManager::AdTween(float percent) {
     HOTFIX(AdTween, percent);
+    if (!std::isfinite(percent)) return RefuseNonFinite("AdTween");
     float scale = static_cast<float>(_kuoDaBL);
     _targetValue = BarNumbers::Truncate(scale * percent / 100.0f + Value_level * scale);
     ValueSliderChange(Round5(percent / 100.0f + Value_level), _targetValue);
@@ -137,6 +148,7 @@ void PopManager::AdTween(float percent) {
 
 void PopManager::OtherTween(float percent) {
     HOTFIX(OtherTween, percent);
+    if (!std::isfinite(percent)) return RefuseNonFinite("OtherTween");
     float v = _hbSlider ? _hbSlider->value : 0.0f;
     float scale = static_cast<float>(_kuoDaBL);
     _targetValue = BarNumbers::Truncate(v * scale + scale * percent / 100.0f);

@@ -12,6 +12,7 @@
 #include "game/core/UpdateHost.h"
 #include "game/core/UpdateHostMgr.h"
 #include "game/core/UtilRecords.h"
+#include "game/rewards/BarNumbers.h"
 #include "game/rewards/PopManager.h"
 #include "game/rewards/RewardSprites.h"
 #include "game/rewards/RewardTexts.h"
@@ -145,7 +146,10 @@ void TaskItem::ButClick() {
             break;
         case kComplete:
             if (Modules::wx_bang != 0) {
-                if (DataManager::Instance) DataManager::Instance->Tradeout(_hongbaoid);
+                if (DataManager::Instance) {
+                    DataManager::Instance->_tradeoutFromTask = true;
+                    DataManager::Instance->Tradeout(_hongbaoid);
+                }
             } else if (_taskMg) {
                 _taskMg->ShowBindWX(true, _hongbaoid);
             }
@@ -220,9 +224,8 @@ void TaskItem::AnimateProgressTo(int target, float seconds, std::function<void()
 
 void TaskItem::JinDuSliderUpdate() {
     double q = std::nearbyint(_sliderValue * 0.00001 * 100.0) / 100.0;  // halves to even
-    std::string shown = fmt::format("{:.2f}", q);
-    Write(_jinDuTxt, shown + "%");
-    if (_finSlider) _finSlider->SetValue(static_cast<float>(std::stod(fmt::format("{:.2f}", q / 100.0))));
+    Write(_jinDuTxt, BarNumbers::Fixed2(q, BarNumbers::kDoubleDigits) + "%");
+    if (_finSlider) _finSlider->SetValue(std::stof(BarNumbers::Fixed2(q / 100.0, BarNumbers::kDoubleDigits)));
 }
 
 void TaskItem::UpdateHbTaskCallBack(const std::string& str) {

@@ -47,7 +47,7 @@ void TaskMg::OnEnable() {
     HOTFIX(OnEnable);
     _btnTrans = reward_motion::WithdrawButton();
     if (_rootObj) _rootObj->transform().SetLocalPosition({0, _rootObjPosY, 0});
-    if (_versionTxt) _versionTxt->text = "版本:v" + Util::GetVersion();
+    if (_versionTxt) _versionTxt->text = "版本:v" + std::string(PULPSTRIKE_VERSION);
     engine::Ref<TaskMg> self(this);
     _fingerTween = engine::Tweens::Value(this, startValue, endValue, kFingerSeconds, nullptr)
                        .SetEase(engine::Ease::Linear)

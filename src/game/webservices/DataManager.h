@@ -68,6 +68,9 @@ public:
     HbAutoType _hbAutoType = HbAutoType::None;
     // Set when the wallet started the pending account link: its reply withdraws the wallet's tier.
     bool _bindFromWallet = false;
+    // Set by the panel whose press sent the last withdrawal of a red packet or tier: the task
+    // panel's reply clears its row, the wallet's refreshes the wallet, whatever ids the reply holds.
+    bool _tradeoutFromTask = false;
     ComponentRef _subscribe;
     float _subscribeMoneyNum = 0;
     engine::Ref<engine::storage::TextAsset> fruitData;   // the level table, read by Data
@@ -217,28 +220,31 @@ private:
     engine::Tween clickLock_;  // the share click lock, on _clickShareTimeCount
 };
 
-DESCRIBE_SHARED(
-    DataManager, _offlineRewardPanel, _knifeParentTrans, _heroItemPrefab, _heroItemOldParent, _heroItemParent,
-    _taskItemPrefab, _taskItemParent, ItemRandom, FruitTotalMoney, FruitMoney, InsertDataList, _adType, _ad_data,
-    _intersAd_type, _intersAd_data, isShowFriendTip, _openActPanel, clickShare, _ShareType, _getArticleShareTimesType,
-    isBackGame, _acttimeCorList, _timeCorList, resetGetUserInfo, gm, txBgObj, _btnOpenSharePanelObj, _btnSBObj,
-    _startAniObj, _timeTip, isShowButShare, _taskMgr, _hbAutoType, _bindFromWallet, _subscribe, _subscribeMoneyNum,
-    fruitData, weaponData, _worldHeroMgr, _atListPanel, _daysMgr, _clickShareTimeCount, round, perRoundBoomCount,
-    pointCount, actEndSecond, offLineSend, HttpPost, DealWithDataLeve, DealWithHbXiShu, UpdateUserLevel, DealActiveHb,
-    GetActiveHbCallBack, AdScreenHis, AdScreenHisCallBack, AdHisCallBack, OfflineRwardInfoCallBack,
-    UpdateOffLineCallBack, SetItemRandm, SetFruitTotalMoney, SetFruitMoney, ShowStartAni, DealTwer, OnApplicationPause,
-    OnApplicationFocus, OnApplicationQuit, GetUserInfo, DealAcrossTheDay, DealAllWeapon, ShowObj, GetObj, DealOnEnable,
-    DealServerData, PostUserInit, Init, LoadConfigureCallBack, Despoit, MyHbCallBack, LoadTaskPanelObj, LoadWalletObj,
-    ShowTaskPanel, TaskMgrDealData, MyHbRefresh, MyHbRefreshCallBack, ShowWalletPanel, WXBind, WxBindCallBack, Tradeout,
-    TradeoutCallBack, UpdateHbTaskByPersent, UpdateHbTaskByPersentCallBack, UpdateHbTaskAuto, UpdateHbTaskAutoCallBack,
-    UpdateHbTicket, UpdateHbTicketCallBack, UpdateHbTicketAdCallBack, AdHis, DealTxObj, ShowWeaponShop, UpdateHbTask,
-    OpenSignInPanel, GetSignConf, SubscribeOpenSignInPanel, OpenSignInPanelWithOutData, ShowSignPanel, GetSignPanelData,
-    GetSignConfCallBack, SignAdd, SignAddCallBack, SignTradeout, SignTradeoutCallBack, OpenScbscribePanel,
-    GetSuscribeScript, ShowSubscribeObj, GetMakeDrawCallBack, AddMakeDraw, AddMakeDrawCallBack, TradeoutMakeDraw,
-    TradeoutMakeDrawCallBack, DealLoopPost, AutoGetArticleShareTimes, OpenSharePanel, DealSharePanelData,
-    SharePanelShow, GetArticleShareTimes, GetArticleShareTimesCallBack, ShareWX, ShareWXLine, DealClickShare,
-    GetArticleShare, GetArticleShareCallBack, ArticleTradeout, ArticleTradeoutCallBack, DealSubscribeBtnShow,
-    DealSignInBtnShow, DealActBtnShow, GetActInfo, GetActInfoCallBack, RankList, DealCountDown, ShowWorldHeroPanel,
-    GetActRank, GetActRankSecond, WorldHeroMgrReceiveData, GetActList, checkActFreeDown, checkFreeDown, countDownAct,
-    countDown, GetAtListScore, GetRewardCallBack, ShowAtListPanel, UpdateAtListScore, UpdateScore, LoadLevelCompPanel,
-    ShowLeveComp, GetSubSeconds, DealActTime, PopIn, OnCreate, OnEnable, OnStart)
+DESCRIBE_SHARED(DataManager, _offlineRewardPanel, _knifeParentTrans, _heroItemPrefab, _heroItemOldParent,
+                _heroItemParent, _taskItemPrefab, _taskItemParent, ItemRandom, FruitTotalMoney, FruitMoney,
+                InsertDataList, _adType, _ad_data, _intersAd_type, _intersAd_data, isShowFriendTip, _openActPanel,
+                clickShare, _ShareType, _getArticleShareTimesType, isBackGame, _acttimeCorList, _timeCorList,
+                resetGetUserInfo, gm, txBgObj, _btnOpenSharePanelObj, _btnSBObj, _startAniObj, _timeTip, isShowButShare,
+                _taskMgr, _hbAutoType, _bindFromWallet, _tradeoutFromTask, _subscribe, _subscribeMoneyNum, fruitData,
+                weaponData, _worldHeroMgr, _atListPanel, _daysMgr, _clickShareTimeCount, round, perRoundBoomCount,
+                pointCount, actEndSecond, offLineSend, HttpPost, DealWithDataLeve, DealWithHbXiShu, UpdateUserLevel,
+                DealActiveHb, GetActiveHbCallBack, AdScreenHis, AdScreenHisCallBack, AdHisCallBack,
+                OfflineRwardInfoCallBack, UpdateOffLineCallBack, SetItemRandm, SetFruitTotalMoney, SetFruitMoney,
+                ShowStartAni, DealTwer, OnApplicationPause, OnApplicationFocus, OnApplicationQuit, GetUserInfo,
+                DealAcrossTheDay, DealAllWeapon, ShowObj, GetObj, DealOnEnable, DealServerData, PostUserInit, Init,
+                LoadConfigureCallBack, Despoit, MyHbCallBack, LoadTaskPanelObj, LoadWalletObj, ShowTaskPanel,
+                TaskMgrDealData, MyHbRefresh, MyHbRefreshCallBack, ShowWalletPanel, WXBind, WxBindCallBack, Tradeout,
+                TradeoutCallBack, UpdateHbTaskByPersent, UpdateHbTaskByPersentCallBack, UpdateHbTaskAuto,
+                UpdateHbTaskAutoCallBack, UpdateHbTicket, UpdateHbTicketCallBack, UpdateHbTicketAdCallBack, AdHis,
+                DealTxObj, ShowWeaponShop, UpdateHbTask, OpenSignInPanel, GetSignConf, SubscribeOpenSignInPanel,
+                OpenSignInPanelWithOutData, ShowSignPanel, GetSignPanelData, GetSignConfCallBack, SignAdd,
+                SignAddCallBack, SignTradeout, SignTradeoutCallBack, OpenScbscribePanel, GetSuscribeScript,
+                ShowSubscribeObj, GetMakeDrawCallBack, AddMakeDraw, AddMakeDrawCallBack, TradeoutMakeDraw,
+                TradeoutMakeDrawCallBack, DealLoopPost, AutoGetArticleShareTimes, OpenSharePanel, DealSharePanelData,
+                SharePanelShow, GetArticleShareTimes, GetArticleShareTimesCallBack, ShareWX, ShareWXLine,
+                DealClickShare, GetArticleShare, GetArticleShareCallBack, ArticleTradeout, ArticleTradeoutCallBack,
+                DealSubscribeBtnShow, DealSignInBtnShow, DealActBtnShow, GetActInfo, GetActInfoCallBack, RankList,
+                DealCountDown, ShowWorldHeroPanel, GetActRank, GetActRankSecond, WorldHeroMgrReceiveData, GetActList,
+                checkActFreeDown, checkFreeDown, countDownAct, countDown, GetAtListScore, GetRewardCallBack,
+                ShowAtListPanel, UpdateAtListScore, UpdateScore, LoadLevelCompPanel, ShowLeveComp, GetSubSeconds,
+                DealActTime, PopIn, OnCreate, OnEnable, OnStart)

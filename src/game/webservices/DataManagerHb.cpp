@@ -39,14 +39,6 @@ int TaskSelectedId(const engine::Ref<engine::Component>& taskMgr) {
     return tasks ? tasks->SelectedHBId() : 0;
 }
 
-// The placed wallet lists the tier `id`.
-bool WalletHasTier(int id) {
-    MyWallet* wallet = WalletPanel();
-    if (!wallet) return false;
-    for (const Draw_Task& task : wallet->_data.draw_task)
-        if (task.hb_id == id) return true;
-    return false;
-}
 }  // namespace
 
 void DataManager::Despoit() {
@@ -177,8 +169,12 @@ void DataManager::WxBindCallBack(const std::string& str) {
         case WithdrawalType::TaskWithdrawal:
             if (_bindFromWallet) {
                 _bindFromWallet = false;
-                if (MyWallet* wallet = WalletPanel()) Tradeout(wallet->selected_hb_id);
+                if (MyWallet* wallet = WalletPanel()) {
+                    _tradeoutFromTask = false;
+                    Tradeout(wallet->selected_hb_id);
+                }
             } else if (_taskMgr) {
+                _tradeoutFromTask = true;
                 Tradeout(TaskSelectedId(_taskMgr));
             }
             break;
@@ -214,14 +210,13 @@ void DataManager::TradeoutCallBack(const std::string& str) {
                               PanelManager::WithDrawalscenario());
         const Util::Json& trade = Util::Member(Util::Member(root, "data"), "trade_info");
         int amount = Util::GetInt(Util::Member(trade, "draw_amount"));
-        int tradeId = Util::GetInt(Util::Member(trade, "task_id"));
         // A wallet tier's withdrawal leaves the task list and its total alone; the wallet shows the
-        // server's new figures instead.
-        if (TaskMg* tasks = Tasks(_taskMgr); tasks && TaskSelectedId(_taskMgr) == tradeId) {
+        // server's new figures instead. The reply's ids need not match the client's choice.
+        if (TaskMg* tasks = Tasks(_taskMgr); tasks && _tradeoutFromTask) {
             tasks->TXSuccess();
             tasks->DealMoney(amount);
         }
-        if (WalletHasTier(tradeId)) MyHbRefresh();
+        if (!_tradeoutFromTask && WalletPanel()) MyHbRefresh();
         GetJavaManager::GetInstance().MobEvenetObj("getcashNum", std::to_string(amount));
         GetJavaManager::GetInstance().MobEvent("list_" + TextOf(trade, "task_id") + "_success");
         DealActiveHb();

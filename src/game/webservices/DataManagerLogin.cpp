@@ -97,7 +97,10 @@ void DataManager::GetUserInfo(const std::string& str) {
         if (serverLevel > 0) engine::Settings::SetInt("Guide", 1);
         engine::Settings::SetInt("LevCount", serverLevel + 1);
         Modules::LogErrorFormat("ServerLevel == {0}", serverLevel + 1);
-        if (screen->LevelText) screen->LevelText->text = std::to_string(serverLevel + 1);
+        // Both level texts: the home screen's start star names the level to play too.
+        std::string level = std::to_string(serverLevel + 1);
+        if (screen->LevelText) screen->LevelText->text = level;
+        if (screen->LevelTextTwo) screen->LevelTextTwo->text = level;
         ObjectRef buttons = screen->_btnGroupObj;
         if (InTutorial()) {
             for (auto* child : KnifeManagerObject()->transform().Children()) {

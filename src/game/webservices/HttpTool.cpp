@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <random>
+#include <stdexcept>
 
 #include "engine/storage/BuildSettings.h"
 #include "engine/storage/Settings.h"
@@ -25,6 +27,19 @@ std::string BaseAddress(bool test) {
     return test ? engine::BuildSettings::Get("api-test-url", production) : production;
 }
 
+// Where a handler failed on its reply, in words that quote nothing of the reply: a reader's own
+// error text quotes what it read, and a login reply cut short quotes the player's token.
+std::string FailurePlace(const std::exception& e) {
+    if (const auto* parse = dynamic_cast<const nlohmann::json::parse_error*>(&e))
+        return fmt::format("the reply is no readable JSON (stopped at byte {})", parse->byte);
+    if (const auto* json = dynamic_cast<const nlohmann::json::exception*>(&e))
+        return fmt::format("a JSON member of the wrong kind (reader error {})", json->id);
+    if (dynamic_cast<const std::out_of_range*>(&e)) return "a member that the handler needs is missing";
+    if (dynamic_cast<const std::overflow_error*>(&e)) return "a number out of range";
+    if (dynamic_cast<const std::invalid_argument*>(&e)) return "a member of the wrong kind or form";
+    return "an error in the handler";
+}
+
 // Hands a finished reply to its handler. A reply that the handler cannot read ends that handler
 // with a line in the log, never a fault.
 void HandOver(const std::shared_ptr<engine::WebRequest>& request, const std::string& path,
@@ -34,7 +49,7 @@ void HandOver(const std::shared_ptr<engine::WebRequest>& request, const std::str
     try {
         callback(request->text());
     } catch (const std::exception& e) {
-        Modules::LogError(fmt::format("reply of {} could not be handled: {}", path, e.what()));
+        Modules::LogError(fmt::format("reply of {} could not be handled: {}", path, FailurePlace(e)));
     }
 }
 
