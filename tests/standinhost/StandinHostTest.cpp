@@ -164,7 +164,7 @@ TEST_F(HostTest, OtherCallsAreLoggedAndTheDownloadPageShownAsAnAddress) {
     for (auto m : {"BannerAdShow", "NativeAdShow", "NativeAdHide", "NativeAdCache", "MobOnEvent", "ShareWX", "Vibrate"})
         HostBridge::Call(m, {std::string("x")});
     HostBridge::Call("ShowDownload", {std::string("https://example.invalid/app.apk")});
-    Seconds(0.1);
+    Seconds(1.5);  // a share leaves the game for a second, as a phone's share sheet does
     EXPECT_TRUE(Receiver::got.empty());
     EXPECT_FALSE(Scene::Current().IsPaused());
     EXPECT_EQ(StandinHost::DownloadAddress(), "https://example.invalid/app.apk");
