@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/Event.h"
+#include "engine/scene/HostBridge.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Routine.h"
@@ -126,6 +128,21 @@ TEST_F(SceneTest, ExceptionInUpdateIsAFaultAndTheFrameGoesOn) {
     Frame();
     EXPECT_EQ(Log::FaultCount(), before + 1);
     EXPECT_EQ(p.count, 1);
+}
+
+TEST_F(SceneTest, ABoundCallOrHostMessageThatReachesNothingIsAFault) {
+    SceneObject& a = SceneObject::Create("Receiver");
+    a.AddComponent<Probe>();
+    Event clicked;
+    clicked.calls.push_back({&a, "Hit", reflect::Value(std::string("x"))});
+    clicked.calls.push_back({&a, "NoSuchMethod", {}});
+    int64_t before = Log::FaultCount();
+    clicked.Invoke();
+    EXPECT_EQ(calls.back(), "Receiver.hit x");  // the call that reaches its method still runs
+    EXPECT_EQ(Log::FaultCount(), before + 1);
+    HostBridge::Post("Nobody", "Hit", "x");
+    HostBridge::Deliver();
+    EXPECT_EQ(Log::FaultCount(), before + 2);
 }
 
 TEST_F(SceneTest, MessagesByObjectAndMethodName) {

@@ -59,12 +59,16 @@ TEST_F(TimeTest, InvokeRepeatingUntilCancelled) {
 TEST_F(TimeTest, DestroyedOwnerAndUnknownMethodCallNothing) {
     Caller& c = SceneObject::Create("C").AddComponent<Caller>();
     Timers::Invoke(&c, "Ping", 0.1f);
-    int errors = 0;
-    int sink = Log::AddSink([&](LogLevel level, std::string_view) { errors += level == LogLevel::Error; });
-    Timers::Invoke(&c, "NoSuchMethod", 0.1f);
+    int errors = 0, faults = 0;
+    int sink = Log::AddSink([&](LogLevel level, std::string_view) {
+        errors += level == LogLevel::Error;
+        faults += level == LogLevel::Fault;
+    });
+    Timers::Invoke(&c, "NoSuchMethod", 0.1f);  // a name that reaches nothing is a broken link
     Timers::InvokeRepeating(&c, "Tick", 0, 0);
     Log::RemoveSink(sink);
-    EXPECT_EQ(errors, 2);
+    EXPECT_EQ(faults, 1);
+    EXPECT_EQ(errors, 1);
     EXPECT_EQ(Timers::PendingCount(), 1);
     Scene::Current().Destroy(&c.gameObject());
     Frames(20);

@@ -177,7 +177,7 @@ void Animator::FireEvents(const AnimatorState& s, float from, float to) {
             std::vector<reflect::Value> args;
             if (!e.argument.empty()) args.emplace_back(e.argument);
             if (!CallByName(&gameObject(), e.method, args))
-                Log::Warning("animation event " + e.method + " found no receiver on " + GetName());
+                Log::Fault("animation event " + e.method + " found no receiver on " + GetName());
         }
     }
 }

@@ -1,5 +1,9 @@
 #include "engine/scene/Event.h"
 
+#include <fmt/format.h>
+
+#include <stdexcept>
+
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -27,7 +31,11 @@ void Event::Invoke(const reflect::Value& argument) const {
         std::vector<reflect::Value> args;
         args.push_back(call.argument.IsNone() ? argument : call.argument);
         Guarded("event", call.target.Get(), [&] {
-            if (!CallByName(call.target.Get(), call.method, args)) CallByName(call.target.Get(), call.method, {});
+            if (CallByName(call.target.Get(), call.method, args) || CallByName(call.target.Get(), call.method, {}))
+                return;
+            // A bound call that reaches nothing is a broken link in the content, not a quiet no-op.
+            throw std::runtime_error(fmt::format("bound call {} reaches no method on {}", call.method,
+                                                 call.target ? call.target->GetName() : std::string("nothing")));
         });
     }
     auto copy = listeners_;

@@ -54,7 +54,7 @@ void HostBridge::Deliver() {
     }
     for (auto& m : batch) {
         if (!Scene::Current().SendMessage(m.object, m.method, &m.text))
-            Log::Warning(fmt::format("host message {}.{} found no receiver", m.object, m.method));
+            Log::Fault(fmt::format("host message {}.{} found no receiver", m.object, m.method));
     }
 }
 

@@ -56,7 +56,7 @@ bool Schedule(Component* owner, const std::string& method, float delay, double r
     }
     if (!HasMethod(owner, method)) {
         const reflect::ClassInfo* cls = owner->GetClass();
-        Log::Error(fmt::format("cannot call {}.{} later: no such method without arguments",
+        Log::Fault(fmt::format("cannot call {}.{} later: no such method without arguments",
                                cls ? cls->name : std::string("?"), method));
         return false;
     }
