@@ -85,12 +85,15 @@ protected:
         }
         return smallest;
     }
-    // Plays on by taps until the level is won and its panel is up.
+    // Plays on by taps until the level is won and its panel is up. A lost run goes home, where a
+    // tap starts the level again.
     bool WinLevel(int level) {
-        for (int f = 0; f < 60 * 120; ++f) {
-            if (engine::Settings::GetInt("LevCount") > level && LevelComplete()) return true;
+        for (int f = 0; f < 60 * 600; ++f) {
+            bool won = engine::Settings::GetInt("LevCount") > level;
+            if (won && LevelComplete()) return true;
             KnifeScript* knife = ReadyKnife();
-            if (knife && knife->Playable != 0 && FruitOverLane(knife->transform().position().x))
+            bool aim = knife && knife->Playable != 0 && FruitOverLane(knife->transform().position().x);
+            if (aim || (knife && knife->Playable == 0 && !won))
                 TapField();
             else
                 Frame();
