@@ -2,6 +2,7 @@
 // host: from an empty account to "提现成功", through the account link and across a change of day,
 // with the server's books read back and a refused withdrawal that changes nothing.
 #include <cmath>
+#include <functional>
 
 #include "RedPacketScenario.h"
 #include "engine/widgets/Image.h"
@@ -25,18 +26,20 @@ constexpr int kVideosToFill = 10;  // 10 % a video
 constexpr int kFirstTier = 101;    // the wallet's first tier: 30 fen from level 2, nothing else
 constexpr int kTierFen = 30;
 
+// The withdrawal's toast shows, and no interstitial covers the game while it does.
+void ExpectTheToastIsRead(const std::function<void()>& frame) {
+    PopTip* tip = PopTip::Instance.Get();
+    ASSERT_TRUE(tip && tip->_popTip && tip->_tipTxt);
+    EXPECT_TRUE(tip->_popTip->activeInHierarchy());
+    EXPECT_EQ(tip->_tipTxt->text, "提现成功");
+    for (int f = 0; f < 90 && tip->_popTip->activeInHierarchy(); ++f) {
+        EXPECT_NE(StandinHost::Showing().kind, StandinHost::Placeholder::Kind::Interstitial) << f;
+        frame();
+    }
+}
+
 TEST_F(RedPacketScenario, TaskRedPacketIsFilledByVideosOverTwoDaysAndWithdrawnThroughTheLink) {
-    // The withdrawal's toast shows, and no interstitial covers the game while it does.
-    auto toastIsRead = [&] {
-        PopTip* tip = PopTip::Instance.Get();
-        ASSERT_TRUE(tip && tip->_popTip && tip->_tipTxt);
-        EXPECT_TRUE(tip->_popTip->activeInHierarchy());
-        EXPECT_EQ(tip->_tipTxt->text, "提现成功");
-        for (int frame = 0; frame < 90 && tip->_popTip->activeInHierarchy(); ++frame) {
-            EXPECT_NE(StandinHost::Showing().kind, StandinHost::Placeholder::Kind::Interstitial) << frame;
-            Frames(1);
-        }
-    };
+    auto toastIsRead = [&] { ExpectTheToastIsRead([&] { Frames(1); }); };
     OpenTaskPanel();
     Shot("TaskPanel-first");
     TaskItem* current = Row(TaskItem::kCurrent);
@@ -142,17 +145,7 @@ TEST_F(RedPacketScenario, TheTaskPanelNamesTheAppVersionAndItsWithdrawalIsKnownB
 }
 
 TEST_F(RedPacketScenario, WalletTierIsWithdrawnThroughTheLinkAndTheBarKeepsTheServersProgress) {
-    // The withdrawal's toast shows, and no interstitial covers the game while it does.
-    auto toastIsRead = [&] {
-        PopTip* tip = PopTip::Instance.Get();
-        ASSERT_TRUE(tip && tip->_popTip && tip->_tipTxt);
-        EXPECT_TRUE(tip->_popTip->activeInHierarchy());
-        EXPECT_EQ(tip->_tipTxt->text, "提现成功");
-        for (int frame = 0; frame < 90 && tip->_popTip->activeInHierarchy(); ++frame) {
-            EXPECT_NE(StandinHost::Showing().kind, StandinHost::Placeholder::Kind::Interstitial) << frame;
-            Frames(1);
-        }
-    };
+    auto toastIsRead = [&] { ExpectTheToastIsRead([&] { Frames(1); }); };
     // The player has won level 1, as the cup posts it.
     int levels = server.RequestCount("/user/updateLevel");
     DataManager::Instance->HttpPost(WebType::UpdateLevel, PlayRules::LevelForm(1, 0), PlayRules::LevelSignText(1, 0));
