@@ -207,12 +207,12 @@ TEST_F(ContentBuildTest, ScriptsNeedTheSigningTool) {
 }
 
 TEST_F(BundleTest, TheContentBuildProgramPacksTheModelTemplateForTheGame) {
-    std::string tool = CONTENTBUILD_PROGRAM;
+    std::string tool = std::string(PULPSTRIKE_BUILD_DIR) + "/contentbuild";
     std::string source = PULPSTRIKE_SOURCE_DIR;
     // The real art: the game's templates name its pictures and sounds.
     std::string out = Shell(tool + " --assets " + source + "/assets --out " + package.string() + " --work " +
                             (root / "work").string() + " --render-script " + source + "/tools/render-art.sh" +
-                            " --sign-tool " + SIGN_SCRIPT_PROGRAM);
+                            " --sign-tool " + PULPSTRIKE_BUILD_DIR + "/sign-script");
     ASSERT_EQ(out.substr(0, 2), "0:") << out;
     AssetBundleManager& m = MakeManager();
     m.Init(nullptr);

@@ -12,6 +12,9 @@ namespace {
 class LocalServer {
 public:
     LocalServer() {
+        // Each connection closes after its reply: a kept-alive one would hold the server's stop for
+        // its idle time-out.
+        server.set_keep_alive_max_count(1);
         server.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
             std::string headers;
             for (auto& name : {"A-First", "B-Second"}) headers += req.get_header_value(name) + ",";

@@ -20,7 +20,7 @@
 namespace {
 
 const std::filesystem::path kPlayScreen =
-    std::filesystem::path(PULPSTRIKE_ASSETS_DIR) / "templates" / "View" / "GameManager.yaml";
+    std::filesystem::path(PULPSTRIKE_SOURCE_DIR) / "assets" / "templates" / "View" / "GameManager.yaml";
 
 class LevelPlayTest : public ::testing::Test {
 protected:
@@ -29,7 +29,7 @@ protected:
         settings = std::filesystem::temp_directory_path() / ("levelplay-" + std::to_string(::getpid()) + ".db");
         engine::Settings::Open(settings);
         engine::Settings::SetInt("Guide", 1);
-        std::ifstream in(std::filesystem::path(PULPSTRIKE_ASSETS_DIR) / "tables" / "FruitData.csv");
+        std::ifstream in(std::filesystem::path(PULPSTRIKE_SOURCE_DIR) / "assets" / "tables" / "FruitData.csv");
         std::stringstream text;
         text << in.rdbuf();
         Data::Use(std::make_shared<const Data>(Data::ReadCsv(text.str())));

@@ -18,7 +18,7 @@ std::string ReadFile(const std::filesystem::path& p) {
     return s.str();
 }
 
-const std::filesystem::path kAssets = PULPSTRIKE_ASSETS_DIR;
+const std::filesystem::path kAssets = std::filesystem::path(PULPSTRIKE_SOURCE_DIR) / "assets";
 
 }  // namespace
 

@@ -56,7 +56,8 @@ public:
     const engine::Template& Load(const std::string& name) {
         auto& t = templates_[name];
         if (!t) {
-            std::filesystem::path file = std::filesystem::path(PULPSTRIKE_ASSETS_DIR) / "templates" / (name + ".yaml");
+            std::filesystem::path file =
+                std::filesystem::path(PULPSTRIKE_SOURCE_DIR) / "assets" / "templates" / (name + ".yaml");
             std::ifstream in(file);
             std::stringstream text;
             text << in.rdbuf();

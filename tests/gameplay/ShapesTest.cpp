@@ -32,8 +32,8 @@ struct Spot {
 
 std::vector<std::string> ShapeNames() {
     std::vector<std::string> out;
-    for (const auto& e :
-         std::filesystem::directory_iterator(std::filesystem::path(PULPSTRIKE_ASSETS_DIR) / "templates" / "Shapes"))
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(PULPSTRIKE_SOURCE_DIR) / "assets" /
+                                                             "templates" / "Shapes"))
         out.push_back("Shapes/" + e.path().stem().string());
     std::sort(out.begin(), out.end());
     return out;

@@ -224,8 +224,9 @@ TEST(Kills, AnUpdateKilledPartWayLeavesNoDamagedFileAndTheNextOneCompletes) {
     web.DelayAnswers(std::chrono::milliseconds(20));
     std::string url = web.Url().substr(0, web.Url().size() - 1);
     auto update = [&](const fs::path& output) {
-        return std::make_unique<Process>(
-            UPDATER_CHILD, std::vector<std::string>{packaged.string(), data.string(), kProduct, url}, output);
+        return std::make_unique<Process>(std::string(PULPSTRIKE_BUILD_DIR) + "/robust_updater_child",
+                                         std::vector<std::string>{packaged.string(), data.string(), kProduct, url},
+                                         output);
     };
     // One whole update, to know how long it takes.
     auto begin = std::chrono::steady_clock::now();

@@ -161,3 +161,25 @@ TEST(LocalFile, AddressesNameFilesAndPackageNamesStayInsideThePackage) {
         }
     }
 }
+
+TEST(WholeFile, ReadGivesBackWhatWasWrittenWhateverItsSizeAndNothingForAMissingFile) {
+    fs::path dir = TempFolder();
+    for (size_t size : {size_t{0}, size_t{1}, size_t{(1 << 16) + 7}, size_t{3} << 20}) {
+        std::vector<uint8_t> bytes(size);
+        for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<uint8_t>(i * 131 % 251);
+        ASSERT_TRUE(WholeFile::Write(dir / "file", bytes));
+        auto read = WholeFile::Read(dir / "file");
+        ASSERT_TRUE(read) << size;
+        EXPECT_TRUE(*read == bytes) << size;
+    }
+    // A file that tells no size until it is read (the kernel's own) still comes whole.
+    auto status = WholeFile::Read("/proc/self/status");
+    ASSERT_TRUE(status);
+    std::string text(status->begin(), status->end());
+    EXPECT_EQ(text.rfind("Name:", 0), 0u);
+    EXPECT_NE(text.find("\nPid:"), std::string::npos);
+    std::string error;
+    EXPECT_FALSE(WholeFile::Read(dir / "missing", &error));
+    EXPECT_NE(error.find("missing"), std::string::npos);
+    fs::remove_all(dir);
+}

@@ -7,7 +7,6 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 
 #include <fmt/format.h>
 
@@ -69,16 +68,35 @@ std::optional<std::vector<uint8_t>> WholeFile::Read(const std::filesystem::path&
         if (error) *error = fmt::format("no file {}", path.string());
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         if (error) *error = Reason("cannot open", path);
         return std::nullopt;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        if (error) *error = Reason("cannot read", path);
-        return std::nullopt;
+    // Read in large blocks into room for the size the file has now; a file that grows meanwhile
+    // spills into a block of its own and is appended, one that shrinks is cut to what was read.
+    struct stat st {};
+    std::vector<uint8_t> bytes(::fstat(fd, &st) == 0 && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0);
+    size_t done = 0;
+    std::vector<uint8_t> spill;
+    while (true) {
+        bool inside = done < bytes.size();
+        if (!inside && spill.empty()) spill.resize(size_t{1} << 16);
+        uint8_t* to = inside ? bytes.data() + done : spill.data();
+        size_t room = inside ? bytes.size() - done : spill.size();
+        ssize_t n = ::read(fd, to, room);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            if (error) *error = Reason("cannot read", path);
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        if (!inside) bytes.insert(bytes.end(), spill.begin(), spill.begin() + n);
+        done += static_cast<size_t>(n);
     }
+    ::close(fd);
+    bytes.resize(done);
     return bytes;
 }
 
