@@ -119,6 +119,9 @@ void PanelManager::Show(PanelType type, bool isShow) {
         default:
             return;  // TreeKinfe, RedBoom and unknown values
     }
+    // A panel opened goes to the front of its canvas, over the reward effects that an earlier
+    // flight brought forward (their coins would otherwise fly over it).
+    if (isShow && panel) panel->transform().SetAsLastSibling();
     PanelShow(panel, isShow);
 
     if (type == PanelType::JinDuHBPanel && isShow) GetJavaManager::GetInstance().MobEvent("redEnvelope_show ");
