@@ -78,7 +78,7 @@ Bot::Bot(uint64_t seed, std::filesystem::path shots) : random_(seed), shots_(std
 }
 
 void Bot::Observe() {
-    tracker_.Observe();
+    Fruit::GameManager* gm = tracker_.Observe();
     int level = engine::Settings::IsOpen() ? engine::Settings::GetInt("LevCount") : 0;
     if (lastLevel_ >= 0 && level > lastLevel_) {
         levelsWon_ += level - lastLevel_;
@@ -88,7 +88,7 @@ void Bot::Observe() {
     size_t fruit = tracker_.FruitCount();
     if (fruit < lastFruit_) lastProgress_ = GameSeconds();
     lastFruit_ = fruit;
-    if (auto* gm = engine::Scene::Current().FindObjectOfType<Fruit::GameManager>(); gm && gm->activeFruitCont) {
+    if (gm && gm->activeFruitCont) {
         std::string name = gm->activeFruitCont->GetName();
         if (auto cut = name.find('('); cut != std::string::npos) name.resize(cut);
         shapes_.insert(name);
