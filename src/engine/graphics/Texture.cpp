@@ -143,8 +143,13 @@ std::unique_ptr<Texture> Texture::Decode(const void* data, size_t size) {
     if (!rw) return nullptr;
     SDL_Surface* loaded = IMG_LoadTyped_RW(rw, 1, header->type);
     if (!loaded) return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    // A picture with an alpha channel mostly decodes straight to our layout: converting it would
+    // only hold a third full-size copy of a large backdrop at once.
+    SDL_Surface* rgba = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+    }
     if (!rgba) return nullptr;
     auto t = std::make_unique<Texture>(rgba->w, rgba->h);
     SDL_LockSurface(rgba);
