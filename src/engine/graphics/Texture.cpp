@@ -127,7 +127,10 @@ Texture::Texture(int width, int height, Color fill)
 }
 
 Texture::~Texture() {
-    if (native_ && nativeGeneration_ == Renderer::Generation() && Renderer::Native()) SDL_DestroyTexture(native_);
+    if (native_ && nativeGeneration_ == Renderer::Generation() && Renderer::Native()) {
+        Renderer::Flush();  // held draws may still name it
+        SDL_DestroyTexture(native_);
+    }
 }
 
 std::unique_ptr<Texture> Texture::Decode(const void* data, size_t size) {
@@ -282,8 +285,13 @@ SDL_Texture* Texture::Native() {
     }
     if (dirty_) {
         EnsurePixels();
+        // Draws held from before this change must still show the old pixels.
+        Renderer::Flush();
         SDL_SetTextureScaleMode(native_, bilinear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
         SDL_UpdateTexture(native_, nullptr, pixels_.data(), width_ * 4);
+        bool opaque = true;
+        for (size_t i = 3; i < pixels_.size() && opaque; i += 4) opaque = pixels_[i] == 255;
+        Renderer::SetOpaque(native_, opaque);
         dirty_ = false;
         if (encoded_) {
             // The renderer has the picture, and the encoded bytes give the pixels again if needed.
