@@ -173,6 +173,14 @@ void Renderer::DrawTriangles(SDL_Texture* texture, const DrawVertex* vertices, i
 void Renderer::SubmitTriangles(SDL_Texture* texture, const DrawVertex* vertices, int vertexCount, const int* indices,
                                int indexCount) {
     if (!software_) {
+        // Blending an opaque picture at full strength gives its own pixels: writing them outright
+        // spares reading what lies under. (The software renderer turns a copy through a picture with
+        // transparent corners, so it keeps blending.)
+        if (texture) {
+            bool opaque = SDL_GetTextureUserData(texture) == &opaqueMark;
+            for (int i = 0; i < indexCount && opaque; ++i) opaque = vertices[indices[i]].a == 255;
+            SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        }
         SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(vertices), vertexCount, indices,
                            indexCount);
         return;
