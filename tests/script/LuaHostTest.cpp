@@ -1,12 +1,16 @@
 // The host applies the signed hot-fix module, runs GameMain, and runs scripts by name or as text.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "GameScriptFixture.h"
+#include "engine/graphics/Texture.h"
 #include "engine/script/Hotfix.h"
 #include "engine/time/Time.h"
 #include "game/content/LuaBindingConfig.h"
 #include "game/content/LuaHost.h"
 #include "game/core/Modules.h"
+#include "game/core/Util.h"
 
 namespace {
 
@@ -19,9 +23,19 @@ public:
     }
 };
 
+// Holds a script's callbacks of the kinds that scripts may hand over, for the test to call.
+class Hands : public engine::Object {
+    PATCHABLE(Hands)
+public:
+    static inline std::function<void(engine::Ref<engine::Texture>)> onTexture;
+    static inline std::function<void(const Util::Json&)> onJson;
+    static inline engine::Ref<engine::Texture> kept;
+};
+
 }  // namespace
 
 DESCRIBE(Till, Total)
+DESCRIBE(Hands, onTexture, onJson, kept)
 
 namespace {
 
@@ -140,6 +154,31 @@ TEST_F(LuaHostTest, ASignedScriptReadsGameTimeWritesTheLogAndPicksAnEasing) {
     EXPECT_TRUE(Logged("time 0.50")) << (errors.size() > 1 ? errors[1] : "");
     EXPECT_TRUE(Logged("eased 0.75"));  // out-quad: 1 - (1 - t)^2
     EXPECT_TRUE(Logged("loops 1"));
+}
+
+// A signed script hands over a function for a picture to draw with and one for a JSON object; both
+// kinds are listed callbacks, and the script sees what they receive.
+TEST_F(LuaHostTest, ASignedScriptTakesAPictureAndAJsonObjectThroughItsCallbacks) {
+    for (const char* field : {"onTexture", "onJson"}) {
+        const auto* info = engine::reflect::InfoOf<Hands>().FindField(field);
+        ASSERT_TRUE(info);
+        EXPECT_TRUE(LuaBindingConfig::Make().BindsCallback(info->type)) << field;
+    }
+    Write(PackagedLua("Hotfix/myHotfix"),
+          Signed("Classes.Hands.onTexture = function(t) Classes.Hands.kept = t end\n"
+                 "Classes.Hands.onJson = function(o)\n"
+                 "  Classes.Log.Error('json ' .. o[1][1] .. '=' .. o[1][2] .. ' ' .. o[2][1] .. '=' .. #o[2][2])\n"
+                 "end"));
+    host->Fixing();
+    ASSERT_TRUE(Hands::onTexture && Hands::onJson) << (errors.size() > 1 ? errors[1] : "");
+    engine::Texture texture(3, 2);
+    Hands::onTexture(engine::Ref<engine::Texture>(&texture));
+    Hands::onJson(Util::Json::parse(R"({"status":200,"list":[1,2,3]})"));
+    EXPECT_EQ(Hands::kept.Get(), &texture);
+    Hands::onTexture = nullptr;
+    Hands::onJson = nullptr;
+    Hands::kept = nullptr;
+    EXPECT_TRUE(Logged("json status=200 list=3"));
 }
 
 TEST_F(LuaHostTest, StartGameRunsTheSignedMainModule) {

@@ -14,7 +14,7 @@ namespace {
 const std::set<std::string> kPatchable = {
     // core framework and user interface
     "AudioManager", "AutoDeactive", "BtnGroup", "CountDown", "GameApplication", "LoadManager", "LoadingHelper",
-    "PanelManager", "PopTip", "UIView",
+    "PanelManager", "PopTip", "Singleton", "UIView",
     // content update
     "HotUpdate",
     // web services, host bridge and the reply records
@@ -40,10 +40,10 @@ std::string Plain(std::string name) {
 
 }  // namespace
 
-// The class template Singleton<T> makes the eighty-first; it is described once per use, and the
-// patch walk reaches those.
-TEST(PatchList, ThePatchableClassesAreTheGamesEighty) {
-    ASSERT_EQ(kPatchable.size(), 80u);
+// The class template Singleton<T> is described once for each of its instances in the program (the
+// socket client's protocol handlers); each counts as Singleton.
+TEST(PatchList, ThePatchableClassesAreTheGamesEightyOne) {
+    ASSERT_EQ(kPatchable.size(), 81u);
     engine::script::BindingConfig config = LuaBindingConfig::Make();
     std::set<std::string> found;
     for (const engine::reflect::ClassInfo* cls : engine::reflect::Registry::All()) {

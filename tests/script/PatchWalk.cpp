@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 
 #include "engine/scene/SceneObject.h"
 #include "engine/time/Routine.h"
@@ -67,28 +68,40 @@ ValueList Arguments(const engine::reflect::MethodInfo& m, Instance& instance) {
     return args;
 }
 
-bool Make(const ClassInfo& cls, Instance& out, std::string& problem) {
-    if (cls.isObject) {
-        if (!cls.createObject) {
-            problem = "cannot be made from its description (it needs a default constructor)";
-            return false;
-        }
-        engine::Object* obj = out.Create(cls);
-        out.self = cls.fromObject(obj);
-        out.identity = obj;
-        return true;
-    }
-    if (!cls.createBoxed) {
-        problem = "cannot be made from its description (it needs a default constructor)";
+// The class to make for `cls`: itself when it can be made, else the first described class that
+// derives from it and can be.
+const ClassInfo* MakeableAs(const ClassInfo& cls, const PatchWalkMakers& makers) {
+    auto makeable = [&](const ClassInfo& c) {
+        return c.isObject ? c.createObject != nullptr : (c.createBoxed != nullptr || makers.count(&c) > 0);
+    };
+    if (makeable(cls)) return &cls;
+    for (const ClassInfo* other : engine::reflect::Registry::All())
+        if (other != &cls && other->IsA(&cls) && makeable(*other)) return other;
+    return nullptr;
+}
+
+bool Make(const ClassInfo& cls, Instance& out, std::string& problem, const PatchWalkMakers& makers) {
+    const ClassInfo* made = MakeableAs(cls, makers);
+    if (!made) {
+        problem =
+            "cannot be made from its description, nor as a class derived from it (it needs a default "
+            "constructor)";
         return false;
     }
-    out.boxed = cls.createBoxed();
-    out.self = out.boxed.ptr.get();
+    if (made->isObject) {
+        engine::Object* obj = out.Create(*made);
+        out.self = made->Upcast(made->fromObject(obj), &cls);
+        out.identity = cls.isObject ? static_cast<const void*>(obj) : out.self;
+        return true;
+    }
+    auto maker = makers.find(made);
+    out.boxed = maker != makers.end() ? maker->second() : made->createBoxed();
+    out.self = made->Upcast(out.boxed.ptr.get(), &cls);
     out.identity = out.self;
     return true;
 }
 
-void WalkClass(const ClassInfo& cls, PatchWalkReport& report) {
+void WalkClass(const ClassInfo& cls, PatchWalkReport& report, const PatchWalkMakers& makers) {
     auto problem = [&](const std::string& member, const std::string& what) {
         report.problems.push_back(fmt::format("{}.{}: {}", cls.name, member, what));
     };
@@ -105,11 +118,10 @@ void WalkClass(const ClassInfo& cls, PatchWalkReport& report) {
         });
     }
     report.slots += static_cast<int>(slots.size());
-    ++report.classes;
 
     Instance instance;
     std::string makeProblem;
-    if (!Make(cls, instance, makeProblem)) {
+    if (!Make(cls, instance, makeProblem, makers)) {
         problem("ctor", makeProblem);
     } else {
         const Record& ctor = records[cls.ctorSlot];
@@ -143,7 +155,7 @@ void WalkClass(const ClassInfo& cls, PatchWalkReport& report) {
 }  // namespace
 
 PatchWalkReport WalkPatchable(const engine::script::BindingConfig& config,
-                              const std::function<bool(const ClassInfo&)>& include) {
+                              const std::function<bool(const ClassInfo&)>& include, const PatchWalkMakers& makers) {
     PatchWalkReport report;
     for (const std::string& name : config.hotfixTypes) {
         const ClassInfo* cls = engine::reflect::Registry::Find(name);
@@ -154,7 +166,14 @@ PatchWalkReport WalkPatchable(const engine::script::BindingConfig& config,
     }
     // A copy: making instances may describe further classes.
     std::vector<const ClassInfo*> all = engine::reflect::Registry::All();
-    for (const ClassInfo* cls : all)
-        if (cls->patchable && include(*cls)) WalkClass(*cls, report);
+    // A class template is one class, however many of its instances the program uses; the slots of
+    // each instance are walked.
+    std::set<std::string> classes;
+    for (const ClassInfo* cls : all) {
+        if (!cls->patchable || !include(*cls)) continue;
+        classes.insert(cls->name.substr(0, cls->name.find('<')));
+        WalkClass(*cls, report, makers);
+    }
+    report.classes = static_cast<int>(classes.size());
     return report;
 }

@@ -73,22 +73,38 @@ TEST_F(BridgeTest, LinkAndTokenTextsReachTheirCallbacksUnchanged) {
     EXPECT_FALSE(Logged("REG-x"));
 }
 
-// A patch of the accessors runs, but every caller still reaches the one bridge and its activity.
-TEST_F(BridgeTest, APatchedAccessorRunsAndTheBridgeStaysTheSame) {
+// A patched accessor hands out the object that its patch returns first; a patch that returns no
+// such object fails at the call, as any patch error does.
+TEST_F(BridgeTest, APatchedAccessorHandsOutThePatchsFirstResult) {
     auto& instanceSlot = engine::reflect::SlotOf<&GetJavaManager::GetInstance>;
     auto& joSlot = engine::reflect::SlotOf<&GetJavaManager::jo>;
-    int patched = 0;
-    auto patch = [&patched](std::span<const Value>) -> engine::reflect::ValueList {
-        ++patched;
-        return {Value(7)};
-    };
-    instanceSlot.Set(patch);
-    joSlot.Set(patch);
+    auto& javaObjectSlot = engine::reflect::SlotOf<&GetJavaManager::javaObject>;
+    auto other = std::make_shared<GetJavaManager>();
+    auto activity = std::make_shared<HostActivity>();
+    Value joSelf;
+    instanceSlot.Set([&](std::span<const Value>) -> engine::reflect::ValueList {
+        return {Value(engine::reflect::Boxed{other, &engine::reflect::InfoOf<GetJavaManager>()}), Value(1)};
+    });
+    joSlot.Set([&](std::span<const Value> args) -> engine::reflect::ValueList {
+        joSelf = args.empty() ? Value() : args[0];
+        return {Value(engine::reflect::Boxed{activity, &engine::reflect::InfoOf<HostActivity>()})};
+    });
+    javaObjectSlot.Set([](std::span<const Value>) -> engine::reflect::ValueList { return {Value(7)}; });
     GetJavaManager& got = GetJavaManager::GetInstance();
-    got.jo().Call("NativeAdShow");
+    HostActivity& jo = got.jo();
+    std::string failure;
+    try {
+        GetJavaManager::javaObject();
+    } catch (const engine::script::ScriptError& e) {
+        failure = e.what();
+    }
     instanceSlot.Clear();
     joSlot.Clear();
-    EXPECT_EQ(&got, &GetJavaManager::instance);
-    EXPECT_EQ(patched, 2);
-    EXPECT_EQ(calls, std::vector<std::string>{"NativeAdShow"});
+    javaObjectSlot.Clear();
+    EXPECT_EQ(&got, other.get());
+    EXPECT_EQ(&jo, activity.get());
+    ASSERT_EQ(joSelf.GetKind(), Value::Kind::Boxed);
+    EXPECT_EQ(joSelf.AsBoxed().ptr.get(), other.get());  // the patch receives the object first
+    EXPECT_EQ(failure, "the patch of GetJavaManager.javaObject returned no HostActivity");
+    EXPECT_EQ(&GetJavaManager::GetInstance(), &GetJavaManager::instance);  // unpatched again
 }

@@ -13,8 +13,11 @@
 //   HOTFIX_ROUTINE(name, args...)             a routine: awaits the patch's routine instead of returning
 //   HOTFIX_CTOR()                             last line of a constructor: the patch adds to construction
 //   HOTFIX_ACCESSOR(name) / HOTFIX_STATIC_ACCESSOR(C, name)
-//                                             an accessor that hands out a reference to an object that
-//                                             is never replaced: the patch runs, the reference stays
+//                                             an accessor that hands out a reference: it refers to the
+//                                             object that the patch returns first
+#include <deque>
+#include <memory>
+#include <string>
 #include <type_traits>
 
 #include "engine/reflect/Describe.h"
@@ -45,6 +48,17 @@ namespace detail {
 template <class P>
 inline constexpr bool IsOut = reflect::detail::IsOutParam<P>::value;
 
+// Calls a slot's function; an error it raises becomes a ScriptError.
+inline reflect::ValueList RunSlot(reflect::PatchSlot& slot, const reflect::ValueList& in) {
+    try {
+        return (*slot.fn)(in);
+    } catch (const ScriptError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw ScriptError(e.what());
+    }
+}
+
 template <class Sig>
 struct Call;
 template <class R, class... P>
@@ -59,14 +73,7 @@ struct Call<R(P...)> {
                 in.push_back(reflect::ToValue(a));
         };
         (push(args, std::type_identity<P>{}), ...);
-        reflect::ValueList results;
-        try {
-            results = (*slot.fn)(in);
-        } catch (const ScriptError&) {
-            throw;
-        } catch (const std::exception& e) {
-            throw ScriptError(e.what());
-        }
+        reflect::ValueList results = RunSlot(slot, in);
         size_t next = std::is_void_v<R> ? 0 : 1;
         [[maybe_unused]] auto take = [&](auto& a, auto tag) {
             using Param = typename decltype(tag)::type;
@@ -88,15 +95,49 @@ struct SigOf;
 template <class C, class R, class... P>
 struct SigOf<R (C::*)(P...)> {
     using type = R(P...);
+    using result = R;
 };
 template <class C, class R, class... P>
 struct SigOf<R (C::*)(P...) const> {
     using type = R(P...);
+    using result = R;
 };
 template <class R, class... P>
 struct SigOf<R (*)(P...)> {
     using type = R(P...);
+    using result = R;
 };
+
+// The results that patched reference accessors handed out, kept alive for the references: the
+// last kHeldResults of each accessor.
+inline constexpr size_t kHeldResults = 16;
+template <auto Ptr>
+inline std::deque<std::shared_ptr<void>> heldResults;
+
+// The object that a patch's first result names, as the accessor's reference type.
+template <auto Ptr>
+typename SigOf<decltype(Ptr)>::result RefFromResult(const reflect::ValueList& results, std::string_view accessor) {
+    using R = typename SigOf<decltype(Ptr)>::result;
+    using C = std::remove_cvref_t<R>;
+    static_assert(std::is_lvalue_reference_v<R>, "a reference accessor returns a reference");
+    reflect::Value first = results.empty() ? reflect::Value() : results[0];
+    if constexpr (std::is_base_of_v<engine::Object, C>) {
+        if (first.GetKind() == reflect::Value::Kind::Object)
+            if (auto* object = dynamic_cast<C*>(first.AsObject().Get())) return *object;
+    } else if constexpr (reflect::Described<C>) {
+        if (first.GetKind() == reflect::Value::Kind::Boxed) {
+            const reflect::Boxed& box = first.AsBoxed();
+            if (box.ptr && box.cls && box.cls->IsA(&reflect::InfoOf<C>())) {
+                auto& held = heldResults<Ptr>;
+                held.push_back(box.ptr);
+                if (held.size() > kHeldResults) held.pop_front();
+                return *static_cast<C*>(box.cls->Upcast(box.ptr.get(), &reflect::InfoOf<C>()));
+            }
+        }
+    }
+    throw ScriptError("the patch of " + std::string(accessor) + " returned no " +
+                      std::string(reflect::Description<C>::kName));
+}
 }  // namespace detail
 
 template <auto Ptr, class Self, class... A>
@@ -113,9 +154,15 @@ decltype(auto) CallStaticPatch(reflect::PatchSlot& slot, A&&... args) {
                                                                           std::forward<A>(args)...);
 }
 
-// Runs a patch for its effect only; its results are dropped.
-inline void CallPatchForEffect(reflect::PatchSlot& slot, reflect::ValueList in) {
-    detail::Call<void()>::Run(slot, std::move(in));
+// A patched accessor that hands out a reference: the object of the patch's first result.
+template <auto Ptr, class Self>
+decltype(auto) CallRefPatch(reflect::PatchSlot& slot, Self* self, std::string_view accessor) {
+    return detail::RefFromResult<Ptr>(detail::RunSlot(slot, {SelfValue(self)}), accessor);
+}
+
+template <auto Ptr>
+decltype(auto) CallStaticRefPatch(reflect::PatchSlot& slot, std::string_view accessor) {
+    return detail::RefFromResult<Ptr>(detail::RunSlot(slot, {}), accessor);
 }
 
 template <class C>
@@ -162,11 +209,11 @@ void CallCtorPatch(C* self) {
 #define HOTFIX_ACCESSOR(name)                                                                                \
     do {                                                                                                     \
         if (auto& hotfixSlot_ = ::engine::reflect::SlotOf<&HOTFIX_SELF_::name>; hotfixSlot_.fn) [[unlikely]] \
-            ::engine::script::CallPatchForEffect(hotfixSlot_, {::engine::script::SelfValue(this)});          \
+            return ::engine::script::CallRefPatch<&HOTFIX_SELF_::name>(hotfixSlot_, this, #name);            \
     } while (0)
 
 #define HOTFIX_STATIC_ACCESSOR(C, name)                                                           \
     do {                                                                                          \
         if (auto& hotfixSlot_ = ::engine::reflect::SlotOf<&C::name>; hotfixSlot_.fn) [[unlikely]] \
-            ::engine::script::CallPatchForEffect(hotfixSlot_, {});                                \
+            return ::engine::script::CallStaticRefPatch<&C::name>(hotfixSlot_, #C "." #name);     \
     } while (0)

@@ -14,6 +14,7 @@ std::shared_ptr<BundleLoad> BundleLoad::Start(std::string address, bool keepByte
             load->error_ = error.empty() ? "cannot read " + load->address_ : error;
             return;
         }
+        load->progress_.store(0.5f, std::memory_order_relaxed);
         try {
             load->bundle_ = Bundle::Open(*bytes, load->address_);
         } catch (const std::exception& e) {

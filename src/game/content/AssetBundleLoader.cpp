@@ -33,6 +33,14 @@ void AssetBundleLoader::Start() {
     id_ = idCounter++;
 }
 
+void AssetBundleLoader::LoadSync() {
+    Start();
+}
+
+float AssetBundleLoader::Progress() const {
+    return isComplete() ? 1.0f : 0.0f;
+}
+
 void AssetBundleLoader::LoadBundle() {}
 
 bool AssetBundleLoader::isComplete() const {

@@ -46,6 +46,12 @@ public:
     // Queue order: higher priority first, then lower id first. Negative when this goes first.
     virtual int CompareTo(const AssetBundleLoader& other) const;
     virtual void Start();
+    // Loads the bundle, and first its dependencies, before returning; afterwards the loader is
+    // complete or failed, as an ordinary load ends. The base class starts an ordinary load.
+    virtual void LoadSync();
+    // How far the load has come, from 0 to 1 (1 once complete or failed); it counts the
+    // dependencies' loads with its own.
+    virtual float Progress() const;
     virtual void LoadBundle();
     virtual bool isComplete() const;
     virtual void Complete();

@@ -75,6 +75,12 @@ std::shared_ptr<AssetBundleLoader> AssetBundleManager::Load(const std::string& p
     return loader;
 }
 
+std::shared_ptr<AssetBundleInfo> AssetBundleManager::LoadSync(const std::string& path) {
+    std::shared_ptr<AssetBundleLoader> loader = CreateLoader(HashUtil::BundleFileName(path), path);
+    loader->LoadSync();
+    return loader->bundleInfo;
+}
+
 std::shared_ptr<AssetBundleLoader> AssetBundleManager::CreateLoader() {
     return std::make_shared<MobileAssetBundleLoader>();
 }

@@ -54,6 +54,10 @@ public:
 
     std::shared_ptr<AssetBundleLoader> Load(const std::string& path, LoadAssetCompleteHandler handler);
     std::shared_ptr<AssetBundleLoader> Load(const std::string& path, int prority, LoadAssetCompleteHandler handler);
+    // Opens the bundle of the asset at `path`, and the bundles it depends on, before returning:
+    // its record, or none when it is missing or cannot be read. Handlers of loads over frames
+    // that wait for the same bundle are called with the record.
+    std::shared_ptr<AssetBundleInfo> LoadSync(const std::string& path);
     // Stops all loading, unloads every bundle and forgets every loader.
     void RemoveAll();
     const std::string* GetAssetBundleFullName(const std::string& shortFileName) const;

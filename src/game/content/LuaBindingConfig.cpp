@@ -11,10 +11,12 @@
 #include "engine/time/Time.h"
 #include "engine/time/Tween.h"
 #include "game/content/Injection.h"
+#include "game/core/Util.h"
 
 namespace engine {
 class Sprite;
-}
+class Texture;
+}  // namespace engine
 
 // What the engine offers scripts beside its described classes: the log, and the easings and loop
 // types of tweens by name (a tween's SetEase and SetLoops take these numbers).
@@ -141,8 +143,10 @@ const std::vector<std::type_index> LuaBindingConfig::ScriptCallbackTypes = {
     typeid(std::function<void(engine::Ref<engine::SceneObject>)>),
     typeid(std::function<void(engine::Ref<engine::Sprite>)>),
     typeid(std::function<void(std::vector<engine::Ref<engine::Sprite>>)>),
+    typeid(std::function<void(engine::Ref<engine::Texture>)>),  // what a surface is drawn with
     typeid(std::function<void(double)>),
     typeid(std::function<void(int)>),
+    typeid(std::function<void(const Util::Json&)>),              // a JSON object, as the upgrade query hands it on
     typeid(std::function<void(const engine::reflect::Value&)>),  // what an event hands its listeners
     typeid(engine::Routine),
     typeid(std::function<float()>),

@@ -7,6 +7,7 @@
 #include "engine/scene/Template.h"
 #include "engine/storage/Bundle.h"
 #include "game/content/AssetBundleInfo.h"
+#include "game/content/AssetBundleLoader.h"
 #include "game/content/AssetBundleManager.h"
 #include "game/core/UpdateHostMgr.h"
 
@@ -54,17 +55,35 @@ engine::Object* ResMgr::Made(engine::Object* found, const std::type_info& type) 
     return &engine::Scene::Current().Instantiate(tmpl->Root());
 }
 
-engine::Object* ResMgr::LoadObject(const std::string& name, const std::type_info& type) {
-    return Made(Find(name, type).get(), type);
+engine::Object* ResMgr::LoadObject(const std::string& name, const std::type_info& type, bool openBundle) {
+    std::shared_ptr<engine::Object> found = Find(name, type);
+    if (found || !openBundle) return Made(found.get(), type);
+    // Not in an open bundle: open its bundle, and what that depends on, now.
+    auto* manager = engine::Scene::Current().FindObjectOfType<game::bundlekit::AssetBundleManager>();
+    if (!manager) return nullptr;
+    std::shared_ptr<game::bundlekit::AssetBundleInfo> info = manager->LoadSync(AssetNameOf(name, type));
+    engine::Object* made = Made(info ? info->mainObject().Get() : nullptr, type);
+    if (!made) engine::Log::Warning("ResMgr: no resource " + name);
+    // A copy keeps its bundle loaded for as long as it lives.
+    if (made && info && IsSceneObject(type)) info->Retain(made);
+    return made;
 }
 
-void ResMgr::StartLoad(const std::string& name, const std::type_info& type,
-                       std::function<void(engine::Ref<engine::Object>)> done) {
-    UpdateHostMgr::GetInstance().StartRoutine(LoadRoutine(name, &type, std::move(done)));
+float ResMgr::Progress::Value() const {
+    if (state_->done) return 1.0f;
+    return state_->loader ? state_->loader->Progress() : 0.0f;
+}
+
+ResMgr::Progress ResMgr::StartLoad(const std::string& name, const std::type_info& type,
+                                   std::function<void(engine::Ref<engine::Object>)> done) {
+    Progress progress;
+    UpdateHostMgr::GetInstance().StartRoutine(LoadRoutine(name, &type, std::move(done), progress.state_));
+    return progress;
 }
 
 engine::Routine ResMgr::LoadRoutine(std::string name, const std::type_info* type,
-                                    std::function<void(engine::Ref<engine::Object>)> done) {
+                                    std::function<void(engine::Ref<engine::Object>)> done,
+                                    std::shared_ptr<Progress::State> progress) {
     co_await engine::NextFrame();
     std::shared_ptr<engine::Object> found = Find(name, *type);
     engine::Object* resource = found.get();
@@ -73,7 +92,7 @@ engine::Routine ResMgr::LoadRoutine(std::string name, const std::type_info* type
     auto* manager = engine::Scene::Current().FindObjectOfType<game::bundlekit::AssetBundleManager>();
     if (!resource && manager) {
         auto arrived = std::make_shared<bool>(false);
-        manager->Load(AssetNameOf(name, *type), [arrived, info](const Info& loaded) {
+        progress->loader = manager->Load(AssetNameOf(name, *type), [arrived, info](const Info& loaded) {
             *info = loaded;
             *arrived = true;
         });
@@ -85,5 +104,7 @@ engine::Routine ResMgr::LoadRoutine(std::string name, const std::type_info* type
     if (!made) engine::Log::Warning("ResMgr: no resource " + name);
     // A copy keeps its bundle loaded for as long as it lives.
     if (made && *info && IsSceneObject(*type)) (*info)->Retain(made);
+    progress->loader.reset();
+    progress->done = true;
     if (done) done(engine::Ref<engine::Object>(made));
 }

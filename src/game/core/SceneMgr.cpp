@@ -1,5 +1,6 @@
 #include "game/core/SceneMgr.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/scene/Log.h"
@@ -34,17 +35,22 @@ void SceneMgr::LoadSceneAsyn(const std::string& name, std::function<void()> func
 }
 
 engine::Routine SceneMgr::ReallyLoadSceneAsyn(std::string name, std::function<void()> func) {
-    auto loaded = std::make_shared<engine::Ref<engine::Template>>(ResMgr::GetInstance().Load<engine::Template>(name));
+    auto loaded =
+        std::make_shared<engine::Ref<engine::Template>>(ResMgr::GetInstance().LoadFromOpen<engine::Template>(name));
     auto done = std::make_shared<bool>(static_cast<bool>(*loaded));
+    ResMgr::Progress progress;
     if (!*done) {
-        ResMgr::GetInstance().LoadAsync<engine::Template>(name, [loaded, done](engine::Ref<engine::Template> t) {
-            *loaded = t;
-            *done = true;
-        });
+        progress =
+            ResMgr::GetInstance().LoadAsync<engine::Template>(name, [loaded, done](engine::Ref<engine::Template> t) {
+                *loaded = t;
+                *done = true;
+            });
     }
-    // A bundle load reports only when it is done; until then the progress reads 0.
+    // The progress of the scene's bundle and those it depends on; it never goes back.
+    float shown = 0.0f;
     while (!*done) {
-        ProjectBase::EventCenter::GetInstance().EventTrigger<float>("Loading", 0.0f);
+        shown = std::max(shown, progress.Value());
+        ProjectBase::EventCenter::GetInstance().EventTrigger<float>("Loading", shown);
         co_await engine::NextFrame();
     }
     if (!SwitchTo(*loaded, name)) co_return;

@@ -20,6 +20,16 @@
 #include "game/core/Modules.h"
 #include "game/core/UtilGeometry.h"
 
+// A JSON value crosses to scripts as values do: an object as a list of {key, value} pairs in its
+// order (as maps cross), an array as a list, null as none. A list handed back whose entries are all
+// {text, value} pairs is an object; any other list is an array.
+template <>
+struct engine::reflect::ValueTraits<nlohmann::ordered_json> {
+    static constexpr bool convertible = true;
+    static Value To(const nlohmann::ordered_json& json);
+    static nlohmann::ordered_json From(const Value& value);
+};
+
 // Enumerations that name their members for texts (GetEnumStr, request paths) specialise this with
 // a table of {member, name, description}; an empty description means the member has none.
 template <class E>

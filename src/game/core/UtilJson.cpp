@@ -1,6 +1,7 @@
 // Util: JSON values and their conversions to the game's types.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cfenv>
 #include <cmath>
@@ -225,4 +226,68 @@ Util::Json Util::Vector2ToJson(engine::Vec2 v) {
 
 Util::Json Util::Vector3ToJson(engine::Vec3 v) {
     return Json::array({v.x, v.y, v.z});
+}
+
+engine::reflect::Value engine::reflect::ValueTraits<nlohmann::ordered_json>::To(const nlohmann::ordered_json& json) {
+    switch (json.type()) {
+        case nlohmann::json::value_t::boolean:
+            return Value(json.get<bool>());
+        case nlohmann::json::value_t::number_integer:
+            return Value(json.get<int64_t>());
+        case nlohmann::json::value_t::number_unsigned:
+            if (json.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
+                return Value(static_cast<int64_t>(json.get<uint64_t>()));
+            return Value(json.get<double>());
+        case nlohmann::json::value_t::number_float:
+            return Value(json.get<double>());
+        case nlohmann::json::value_t::string:
+            return Value(json.get<std::string>());
+        case nlohmann::json::value_t::array: {
+            ValueList out;
+            out.reserve(json.size());
+            for (const auto& e : json) out.push_back(To(e));
+            return Value(std::move(out));
+        }
+        case nlohmann::json::value_t::object: {
+            ValueList out;
+            out.reserve(json.size());
+            for (auto it = json.begin(); it != json.end(); ++it)
+                out.push_back(Value(ValueList{Value(std::string(it.key())), To(it.value())}));
+            return Value(std::move(out));
+        }
+        default:
+            return Value();
+    }
+}
+
+nlohmann::ordered_json engine::reflect::ValueTraits<nlohmann::ordered_json>::From(const Value& value) {
+    switch (value.GetKind()) {
+        case Value::Kind::None:
+            return nullptr;
+        case Value::Kind::Bool:
+            return value.AsBool();
+        case Value::Kind::Int:
+            return value.AsInt();
+        case Value::Kind::Number:
+            return value.AsNumber();
+        case Value::Kind::Text:
+            return value.AsText();
+        case Value::Kind::List: {
+            const ValueList& list = value.AsList();
+            bool pairs = !list.empty() && std::all_of(list.begin(), list.end(), [](const Value& e) {
+                return e.GetKind() == Value::Kind::List && e.AsList().size() == 2 &&
+                       e.AsList()[0].GetKind() == Value::Kind::Text;
+            });
+            nlohmann::ordered_json out = pairs ? nlohmann::ordered_json::object() : nlohmann::ordered_json::array();
+            for (const Value& e : list) {
+                if (pairs)
+                    out[e.AsList()[0].AsText()] = From(e.AsList()[1]);
+                else
+                    out.push_back(From(e));
+            }
+            return out;
+        }
+        default:
+            throw ConversionError("this value has no JSON form");
+    }
 }

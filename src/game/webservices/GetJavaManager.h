@@ -26,7 +26,7 @@ public:
     GetJavaManager() { HOTFIX_CTOR(); }
 
     // The single bridge; every host call goes to its activity, whatever object it was called on.
-    // A patch of either accessor runs, but the bridge and its activity are never replaced.
+    // A patched accessor hands out the object that its patch returns.
     static GetJavaManager instance;
     static GetJavaManager& GetInstance() {
         HOTFIX_STATIC_ACCESSOR(GetJavaManager, GetInstance);
