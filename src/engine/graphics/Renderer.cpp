@@ -84,6 +84,7 @@ void Renderer::Hold(const Held& h, bool coversView) {
 
 void Renderer::Flush() {
     if (!renderer_) return;
+    hiddenDraws_ += int(firstShown_);
     int applied = -2;
     for (size_t i = firstShown_; i < held_.size(); ++i) {
         const Held& h = held_[i];
@@ -146,7 +147,10 @@ void Renderer::FillRect(Rect r, Color c) {
     h.kind = Kind::Fill;
     h.x = r.x, h.y = Screen::height() - (r.y + r.height), h.width = r.width, h.height = r.height;
     h.r = ToByte(c.r), h.g = ToByte(c.g), h.b = ToByte(c.b), h.a = ToByte(c.a);
-    if (h.a == 0) return;  // blended at no strength: nothing changes
+    if (h.a == 0) {  // blended at no strength: nothing changes
+        ++hiddenDraws_;
+        return;
+    }
     Hold(h, h.a == 255 && CoversView(h.x, h.y, h.x + h.width, h.y + h.height));
 }
 
@@ -157,7 +161,10 @@ void Renderer::DrawTriangles(SDL_Texture* texture, const DrawVertex* vertices, i
     ++drawCalls_;
     bool seen = false;
     for (int i = 0; i < indexCount && !seen; ++i) seen = vertices[indices[i]].a != 0;
-    if (!seen) return;  // blended at no strength: nothing changes
+    if (!seen) {  // blended at no strength: nothing changes
+        ++hiddenDraws_;
+        return;
+    }
     Held h{};
     h.kind = Kind::Triangles;
     h.texture = texture;

@@ -50,7 +50,9 @@ public:
     static Rect CurrentClip() { return clips_.empty() ? Rect{} : clips_.back(); }
 
     static int DrawCallCount() { return drawCalls_; }
-    static void ResetDrawCallCount() { drawCalls_ = 0; }
+    // The draws and fills dropped since the count was reset, as hidden or fully transparent.
+    static int HiddenDrawCount() { return hiddenDraws_; }
+    static void ResetDrawCallCount() { drawCalls_ = hiddenDraws_ = 0; }
 
     static uint8_t ToByte(float f) {
         f = f < 0 ? 0 : (f > 1 ? 1 : f);
@@ -82,6 +84,7 @@ private:
     static inline uint64_t generation_ = 0;
     static inline std::vector<Rect> clips_;
     static inline int drawCalls_ = 0;
+    static inline int hiddenDraws_ = 0;
     static inline std::vector<Held> held_;
     static inline std::vector<DrawVertex> heldVertices_;
     static inline std::vector<int> heldIndices_;
