@@ -5,6 +5,7 @@
 #include "engine/widgets/ScrollRect.h"
 
 #include "ClipMaker.h"
+#include "engine/graphics/Screen.h"
 #include "engine/graphics/Texture.h"
 #include "engine/video/VideoPlayer.h"
 #include "engine/widgets/Image.h"
@@ -103,6 +104,52 @@ TEST_F(LeaderboardScenario, ShowsFourBandsTheOwnRowAndTheBestPlayer) {
     engine::Input::InjectScroll({0, -3});
     Frames(2);
     EXPECT_GT(content->anchoredPosition.y, top);
+}
+
+TEST_F(LeaderboardScenario, UploadedAvatarsAreDrawnRoundInTheirFrames) {
+    Start(kDay);
+    ASSERT_TRUE(RunUntil(OnFirstPlayableScreen));
+    gm = PlayRules::Gm().Get();
+    ASSERT_NE(gm, nullptr);
+    // The home screen's own-rank bar shows an avatar before any list is read, not a plain box.
+    EXPECT_NE(Bar()->myAvatar->sprite.Get(), nullptr);
+    Tap(Find(&gm->gameObject(), "Canvas/Buttons/Leaderboard"));
+    board = Find(&gm->gameObject(), "Canvas/RankManager")->GetComponent<LeadBoard>();
+    ASSERT_NE(board, nullptr);
+    // The best player and the first row of band A show the square picture they uploaded.
+    engine::Image* top = Top()->avatarTop.Get();
+    engine::Image* row = Find(&board->listScoreA->transform().Children()[LeadBoard::kBandTemplateChild]->gameObject(),
+                              "Avatar/Mask/Picture")
+                             ->GetComponent<engine::Image>();
+    ASSERT_TRUE(RunUntil([&] { return Loaded() && Downloaded(top->sprite.Get()) && Downloaded(row->sprite.Get()); }));
+    Frames(30);
+    std::filesystem::path file = root / "leaderboard.png";
+    bool done = false, ok = false;
+    engine::App::RequestScreenshot(file, [&](bool saved) { done = true, ok = saved; });
+    RunUntil([&] { return done; }, 10);
+    ASSERT_TRUE(ok);
+    auto shot = engine::Texture::Load(file);
+    ASSERT_NE(shot, nullptr);
+    ASSERT_EQ(shot->width(), engine::Screen::width());
+    auto near = [](engine::Color a, engine::Color b, float by) {
+        return std::fabs(a.r - b.r) < by && std::fabs(a.g - b.g) < by && std::fabs(a.b - b.b) < by;
+    };
+    for (engine::Image* avatar : {top, row}) {
+        SCOPED_TRACE(avatar == top ? "the best player's card" : "the first row");
+        const engine::Sprite& picture = *avatar->sprite;
+        auto pictureAt = [&](float u, float v) {
+            return picture.texture->GetPixel(int(picture.rect.x + u * (picture.rect.width - 1)),
+                                             int(picture.rect.y + v * (picture.rect.height - 1)));
+        };
+        engine::Rect r = engine::UiWalk::ScreenRect(*avatar->rectTransform());
+        auto screenAt = [&](float u, float v) {
+            return shot->GetPixel(int(r.x + u * r.width), int(r.y + v * r.height));
+        };
+        // The middle shows the picture; towards the lower right corner of its square, past the
+        // round frame's inside, the frame shows instead of the picture's ground.
+        EXPECT_TRUE(near(screenAt(0.5f, 0.5f), pictureAt(0.5f, 0.5f), 0.08f));
+        EXPECT_FALSE(near(screenAt(0.89f, 0.11f), pictureAt(0.89f, 0.11f), 0.15f));
+    }
 }
 
 TEST_F(LeaderboardScenario, ChangedNameAndAvatarsReachTheServer) {

@@ -631,6 +631,10 @@ def avatars():
     s.ellipse(64, 116, 40, 34, fill="#8a95a8")
     s.close()
     s.write(out("icon2"))
+    # What avatars in round frames are cut to: only its alpha counts, it is never shown.
+    s = new(128, 128)
+    s.circle(64, 64, 64, fill="#ffffff")
+    s.write(out("avatar_mask"))
 
 
 def shop_and_loading():

@@ -73,7 +73,7 @@ void Renderer::Hold(const Held& h, bool coversView) {
     held.clip = -1;
     if (!clips_.empty()) {
         if (heldClipOf_ < 0) {
-            heldClips_.push_back(clips_.back());
+            heldClips_.push_back(clips_.back().clip.rect);
             heldClipOf_ = int(heldClips_.size()) - 1;
         }
         held.clip = heldClipOf_;
@@ -143,6 +143,16 @@ void Renderer::Clear(Color c) {
 
 void Renderer::FillRect(Rect r, Color c) {
     if (!renderer_) return;
+    if (!clips_.empty() && !clips_.back().deviceShape.empty()) {
+        Affine2 m = ScreenToDevice();
+        Vec2 p[4] = {m.Apply({r.x, r.y}), m.Apply({r.x, r.y + r.height}), m.Apply({r.x + r.width, r.y + r.height}),
+                     m.Apply({r.x + r.width, r.y})};
+        DrawVertex v[4];
+        for (int i = 0; i < 4; ++i) v[i] = {p[i].x, p[i].y, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a), 0, 0};
+        const int quad[6] = {0, 1, 2, 0, 2, 3};
+        DrawTriangles(nullptr, v, 4, quad, 6);
+        return;
+    }
     Held h{};
     h.kind = Kind::Fill;
     h.x = r.x, h.y = Screen::height() - (r.y + r.height), h.width = r.width, h.height = r.height;
@@ -157,7 +167,48 @@ void Renderer::FillRect(Rect r, Color c) {
 void Renderer::DrawTriangles(SDL_Texture* texture, const DrawVertex* vertices, int vertexCount, const int* indices,
                              int indexCount) {
     if (!renderer_ || vertexCount == 0) return;
-    if (!clips_.empty() && (clips_.back().width <= 0 || clips_.back().height <= 0)) return;
+    if (!clips_.empty() && (clips_.back().clip.rect.width <= 0 || clips_.back().clip.rect.height <= 0)) return;
+    if (clips_.empty() || clips_.back().deviceShape.empty()) {
+        DrawUnclipped(texture, vertices, vertexCount, indices, indexCount);
+        return;
+    }
+    // Triangles wholly inside the outline are drawn as they are; the others are cut to it and drawn
+    // as fans of new vertices after the given ones.
+    const std::vector<Vec2>& shape = clips_.back().deviceShape;
+    static std::vector<DrawVertex> verts;
+    static std::vector<int> idx;
+    static std::vector<DrawVertex> poly;
+    verts.assign(vertices, vertices + vertexCount);
+    idx.clear();
+    auto at = [](const DrawVertex& v) { return Vec2(v.x, v.y); };
+    auto lerp = [](const DrawVertex& a, const DrawVertex& b, float t) {
+        auto mixByte = [t](uint8_t x, uint8_t y) { return uint8_t(std::lround(x + (float(y) - float(x)) * t)); };
+        return DrawVertex{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, mixByte(a.r, b.r),     mixByte(a.g, b.g),
+                          mixByte(a.b, b.b),     mixByte(a.a, b.a),     a.u + (b.u - a.u) * t, a.v + (b.v - a.v) * t};
+    };
+    for (int i = 0; i + 3 <= indexCount; i += 3) {
+        const int* tri = indices + i;
+        if (tri[0] < 0 || tri[1] < 0 || tri[2] < 0 || tri[0] >= vertexCount || tri[1] >= vertexCount ||
+            tri[2] >= vertexCount)
+            continue;
+        bool inside = true;
+        for (int k = 0; k < 3 && inside; ++k) inside = clipshape::InsideConvex(shape, at(vertices[tri[k]]));
+        if (inside) {
+            idx.insert(idx.end(), tri, tri + 3);
+            continue;
+        }
+        poly.assign({vertices[tri[0]], vertices[tri[1]], vertices[tri[2]]});
+        clipshape::ClipToConvex(poly, shape, at, lerp);
+        if (poly.empty()) continue;
+        int base = int(verts.size());
+        verts.insert(verts.end(), poly.begin(), poly.end());
+        for (int k = 1; k + 1 < int(poly.size()); ++k) idx.insert(idx.end(), {base, base + k, base + k + 1});
+    }
+    if (!idx.empty()) DrawUnclipped(texture, verts.data(), int(verts.size()), idx.data(), int(idx.size()));
+}
+
+void Renderer::DrawUnclipped(SDL_Texture* texture, const DrawVertex* vertices, int vertexCount, const int* indices,
+                             int indexCount) {
     ++drawCalls_;
     bool seen = false;
     for (int i = 0; i < indexCount && !seen; ++i) seen = vertices[indices[i]].a != 0;
@@ -259,13 +310,17 @@ bool Renderer::DrawQuadAsCopy(SDL_Texture* texture, const DrawVertex* q) {
 }
 
 void Renderer::PushClip(Rect r) {
-    if (!clips_.empty()) {
-        const Rect& p = clips_.back();
-        float x0 = std::max(r.x, p.x), y0 = std::max(r.y, p.y);
-        float x1 = std::min(r.x + r.width, p.x + p.width), y1 = std::min(r.y + r.height, p.y + p.height);
-        r = Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-    }
-    clips_.push_back(r);
+    PushClip(ScreenClip{r, {}});
+}
+
+void Renderer::PushClip(const ScreenClip& c) {
+    Clip next{clips_.empty() ? c : clips_.back().clip.Intersect(c), {}};
+    // Device pixels run y down, which turns the outline clockwise; it is listed backwards to stay
+    // counter-clockwise there.
+    Affine2 m = ScreenToDevice();
+    for (auto it = next.clip.shape.rbegin(); it != next.clip.shape.rend(); ++it)
+        next.deviceShape.push_back(m.Apply(*it));
+    clips_.push_back(std::move(next));
     heldClipOf_ = -1;
 }
 
@@ -280,7 +335,7 @@ void Renderer::ApplyClip() {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
-    SDL_Rect sr = ClipToDevice(clips_.back());
+    SDL_Rect sr = ClipToDevice(clips_.back().clip.rect);
     SDL_RenderSetClipRect(renderer_, &sr);
 }
 

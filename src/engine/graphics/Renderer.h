@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/graphics/Affine2.h"
+#include "engine/graphics/ClipShape.h"
 #include "engine/reflect/Math.h"
 
 struct SDL_Renderer;
@@ -43,11 +44,13 @@ public:
     static void DrawTriangles(SDL_Texture* texture, const DrawVertex* vertices, int vertexCount, const int* indices,
                               int indexCount);
 
-    // Clipping in screen pixels; nested clips intersect. An empty clip hides everything.
+    // Clipping in screen pixels; nested clips intersect. An empty clip hides everything. A clip
+    // with an outline cuts the triangles drawn under it to the outline.
     static void PushClip(Rect screenRect);
+    static void PushClip(const ScreenClip& clip);
     static void PopClip();
     static bool HasClip() { return !clips_.empty(); }
-    static Rect CurrentClip() { return clips_.empty() ? Rect{} : clips_.back(); }
+    static Rect CurrentClip() { return clips_.empty() ? Rect{} : clips_.back().clip.rect; }
 
     static int DrawCallCount() { return drawCalls_; }
     // The draws and fills dropped since the count was reset, as hidden or fully transparent.
@@ -79,10 +82,16 @@ private:
     // The software renderer maps triangle texture coordinates a texel short, so quads go to it as
     // (turned) copies of texture rectangles, which it draws exactly.
     static bool DrawQuadAsCopy(SDL_Texture* texture, const DrawVertex* q);
+    static void DrawUnclipped(SDL_Texture* texture, const DrawVertex* vertices, int vertexCount, const int* indices,
+                              int indexCount);
+    struct Clip {
+        ScreenClip clip;
+        std::vector<Vec2> deviceShape;  // the outline in device pixels
+    };
     static inline bool software_ = false;
     static inline SDL_Renderer* renderer_ = nullptr;
     static inline uint64_t generation_ = 0;
-    static inline std::vector<Rect> clips_;
+    static inline std::vector<Clip> clips_;
     static inline int drawCalls_ = 0;
     static inline int hiddenDraws_ = 0;
     static inline std::vector<Held> held_;

@@ -135,7 +135,7 @@ void Canvas::Draw(const DrawContext& ctx) {
     if ((ctx.camera == nullptr) != (mode == Overlay)) return;
     Drive();
     static std::vector<UiItem> items;
-    static std::vector<Rect> clips;
+    static std::vector<ScreenClip> clips;
     items.clear();
     clips.clear();
     UiWalk::Collect(*this, items, clips);

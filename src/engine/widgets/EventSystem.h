@@ -31,7 +31,7 @@ private:
     };
     bool Hits(const Target& t, Vec2 screen) const;
     std::vector<Target> targets_;  // topmost first
-    std::vector<Rect> clips_;
+    std::vector<ScreenClip> clips_;
     std::vector<Canvas*> canvases_;
     std::vector<UiItem> items_;
 };

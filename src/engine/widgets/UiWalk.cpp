@@ -28,15 +28,9 @@ Rect Hull(const Affine2& m, const Rect& r) {
     return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
-Rect Intersect(const Rect& a, const Rect& b) {
-    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
-    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
 struct Walker {
     std::vector<UiItem>& items;
-    std::vector<Rect>& clips;
+    std::vector<ScreenClip>& clips;
 
     void Visit(const Transform& t, const Affine2& parentToScreen, int clip, float alpha, bool blocks, bool interactable,
                bool isStart) {
@@ -44,6 +38,7 @@ struct Walker {
         if (!o.activeSelf()) return;
         Graphic* graphic = nullptr;
         bool masks = false, showMaskGraphic = true;
+        Mask* shaped = nullptr;
         for (auto& c : o.Components()) {
             Component* comp = c.get();
             if (!comp->enabled()) continue;
@@ -56,6 +51,7 @@ struct Walker {
             } else if (auto* m = ComponentCast<Mask>(comp)) {
                 masks = true;
                 showMaskGraphic = m->showMaskGraphic;
+                shaped = m;
             } else if (ComponentCast<RectMask2D>(comp)) {
                 masks = true;
             } else if (!isStart) {
@@ -66,9 +62,14 @@ struct Walker {
         if (graphic) items.push_back({graphic, toScreen, clip, alpha, blocks, interactable, showMaskGraphic});
         if (masks) {
             if (auto* rt = ComponentCast<const RectTransform>(&t)) {
-                Rect r = Hull(toScreen, rt->rect());
-                if (clip >= 0) r = Intersect(r, clips[clip]);
-                clips.push_back(r);
+                Rect rect = rt->rect();
+                ScreenClip own{Hull(toScreen, rect), {}};
+                if (shaped)
+                    for (Vec2 p : shaped->Outline())
+                        own.shape.push_back(toScreen.Apply({rect.x + p.x * rect.width, rect.y + p.y * rect.height}));
+                // A mirroring map turns the outline clockwise.
+                if (toScreen.Determinant() < 0) std::reverse(own.shape.begin(), own.shape.end());
+                clips.push_back(clip >= 0 ? clips[clip].Intersect(own) : std::move(own));
                 clip = int(clips.size()) - 1;
             }
         }
@@ -103,7 +104,7 @@ Rect UiWalk::ScreenRect(const RectTransform& rt) {
     return Hull(LocalToScreen(rt), rt.rect());
 }
 
-void UiWalk::Collect(Canvas& canvas, std::vector<UiItem>& items, std::vector<Rect>& clips) {
+void UiWalk::Collect(Canvas& canvas, std::vector<UiItem>& items, std::vector<ScreenClip>& clips) {
     canvas.Drive();
     const Transform& t = canvas.transform();
     Affine2 parent = canvas.WorldToScreen();

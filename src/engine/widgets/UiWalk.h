@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/graphics/Affine2.h"
+#include "engine/graphics/ClipShape.h"
 #include "engine/reflect/Math.h"
 
 namespace engine {
@@ -27,7 +28,7 @@ class UiWalk {
 public:
     // The items of one canvas that draws on its own (nested canvases that override sorting are left
     // to their own walk).
-    static void Collect(Canvas& canvas, std::vector<UiItem>& items, std::vector<Rect>& clips);
+    static void Collect(Canvas& canvas, std::vector<UiItem>& items, std::vector<ScreenClip>& clips);
     // Every canvas that draws on its own, the one drawn last (on top) first.
     static void CanvasesTopFirst(std::vector<Canvas*>& out);
     // The root canvas above (or at) `t`; none outside canvases.

@@ -9,8 +9,11 @@
 namespace {
 constexpr int kMostShownRank = 99999;
 
-engine::Sprite* BuiltIn(int n) {
+engine::Sprite* BuiltIn(const engine::Component& bar, int n) {
     Fruit::GameManager* gm = PlayRules::Gm().Get();
+    // When the bar is made, the panel manager may not know the play screen yet: the bar sits on it.
+    for (const engine::Transform* t = &bar.transform(); !gm && t; t = t->parent())
+        gm = t->gameObject().GetComponent<Fruit::GameManager>();
     if (!gm || n < 1 || n > static_cast<int>(gm->listAvatarChoose.size())) return nullptr;
     return gm->listAvatarChoose[static_cast<size_t>(n - 1)].Get();
 }
@@ -23,7 +26,9 @@ void MineRankController::OnCreate() {
 void MineRankController::CallReload(bool reloadAvatar) {
     reloadIcon = reloadAvatar;
     if (myRank) myRank->text = "???";
-    if (reloadIcon && myAvatar) myAvatar->sprite = BuiltIn(engine::Settings::GetInt("IndexAvatar", 1));
+    // With no picture to show, the one the bar has stays (a picture of none draws a plain box).
+    if (reloadIcon && myAvatar)
+        if (engine::Sprite* s = BuiltIn(*this, engine::Settings::GetInt("IndexAvatar", 1))) myAvatar->sprite = s;
 }
 
 void MineRankController::CallBack(bool success) {
@@ -43,7 +48,7 @@ engine::Routine MineRankController::GetMyScore() {
     if (avatar <= 0)
         LoadMyAvatar(ScoreServer::AvatarAddress(Modules::deviceId));
     else if (myAvatar)
-        if (engine::Sprite* s = BuiltIn(avatar)) myAvatar->sprite = s;
+        if (engine::Sprite* s = BuiltIn(*this, avatar)) myAvatar->sprite = s;
 }
 
 void MineRankController::LoadMyAvatar(const std::string& address) {
