@@ -128,7 +128,10 @@ Texture::Texture(int width, int height, Color fill)
 }
 
 Texture::~Texture() {
-    if (native_ && nativeGeneration_ == Renderer::Generation() && Renderer::Native()) SDL_DestroyTexture(native_);
+    if (native_ && nativeGeneration_ == Renderer::Generation() && Renderer::Native()) {
+        Renderer::Flush();  // held draws may still name it
+        SDL_DestroyTexture(native_);
+    }
 }
 
 std::unique_ptr<Texture> Texture::Decode(const void* data, size_t size) {
@@ -305,6 +308,7 @@ SDL_Texture* Texture::Native(float drawnScale) {
         int nw = 0, nh = 0;
         SDL_QueryTexture(native_, nullptr, nullptr, &nw, &nh);
         if (nw != w || nh != h) {
+            Renderer::Flush();  // held draws may still name it
             SDL_DestroyTexture(native_);
             native_ = nullptr;
         }
@@ -319,6 +323,8 @@ SDL_Texture* Texture::Native(float drawnScale) {
     }
     nativeScale_ = share;
     EnsurePixels();
+    // Draws held from before this change must still show the old pixels.
+    Renderer::Flush();
     SDL_SetTextureScaleMode(native_, bilinear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     if (w == width_ && h == height_) {
         SDL_UpdateTexture(native_, nullptr, pixels_.data(), width_ * 4);
@@ -326,6 +332,9 @@ SDL_Texture* Texture::Native(float drawnScale) {
         std::unique_ptr<Texture> smaller = Resized(w, h);
         SDL_UpdateTexture(native_, nullptr, smaller->pixels_.data(), w * 4);
     }
+    bool opaque = true;
+    for (size_t i = 3; i < pixels_.size() && opaque; i += 4) opaque = pixels_[i] == 255;
+    Renderer::SetOpaque(native_, opaque);
     dirty_ = false;
     if (encoded_) {
         // The renderer has the picture, and the encoded bytes give the pixels again if needed.
