@@ -1,14 +1,19 @@
 // The bare SDL loop that play is measured against: a 540 x 960 window drawing one full-screen picture and
 // 100 turning 64-pixel sprites each frame, uncapped. Prints one JSON line with its median and
-// 99th-percentile frame time and its peak memory.
-//   bare-loop [--frames N] [--warmup N]
+// 99th-percentile frame time and its peak memory. With a cap it holds that many frames a second, as the
+// game does, runs for a number of seconds and adds the CPU time the process spent over them, all
+// threads (the driver's included) counted.
+//   bare-loop [--frames N] [--warmup N] [--cap FPS [--seconds S]]
 #include <SDL.h>
+#include <sys/resource.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "speed/FrameTimes.h"
 #include "speed/Memory.h"
@@ -22,13 +27,24 @@ constexpr int kSpriteSize = 64;
 constexpr int kColumns = 10;
 constexpr int kDefaultFrames = 3000;
 constexpr int kDefaultWarmup = 120;
+constexpr int kDefaultCappedSeconds = 10;
 constexpr double kDegreesPerSecond = 90;
 constexpr float kPi = 3.14159265f;
 
 struct Options {
     int frames = kDefaultFrames;
     int warmup = kDefaultWarmup;
+    int cap = 0;  // frames a second; 0: uncapped
+    int seconds = kDefaultCappedSeconds;
 };
+
+// User and system time of the whole process so far.
+double CpuSeconds() {
+    rusage use{};
+    getrusage(RUSAGE_SELF, &use);
+    auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(use.ru_utime) + seconds(use.ru_stime);
+}
 
 bool ParseCount(const char* text, int& out) {
     char* end = nullptr;
@@ -45,8 +61,14 @@ bool Parse(int argc, char** argv, Options& o) {
             ++i;
         } else if (!std::strcmp(argv[i], "--warmup") && hasValue && ParseCount(argv[i + 1], o.warmup)) {
             ++i;
+        } else if (!std::strcmp(argv[i], "--cap") && hasValue && ParseCount(argv[i + 1], o.cap) && o.cap > 0 &&
+                   o.cap <= 1000) {
+            ++i;
+        } else if (!std::strcmp(argv[i], "--seconds") && hasValue && ParseCount(argv[i + 1], o.seconds) &&
+                   o.seconds > 0) {
+            ++i;
         } else {
-            std::fprintf(stderr, "usage: bare-loop [--frames N] [--warmup N]\n");
+            std::fprintf(stderr, "usage: bare-loop [--frames N] [--warmup N] [--cap FPS [--seconds S]]\n");
             return false;
         }
     }
@@ -120,14 +142,10 @@ int main(int argc, char** argv) {
     SDL_GetRendererInfo(renderer, &info);
 
     speed::FrameTimes times(static_cast<size_t>(options.frames));
-    Uint64 start = SDL_GetPerformanceCounter();
-    auto frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    bool quit = false;
-    for (int frame = 0; frame < options.warmup + options.frames + 1 && !quit; ++frame) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e))
-            if (e.type == SDL_QUIT) quit = true;
-        double seconds = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
+    using Clock = std::chrono::steady_clock;
+    auto begin = Clock::now();
+    auto since = [&](Clock::time_point t) { return std::chrono::duration<double>(t - begin).count(); };
+    auto drawFrame = [&](double seconds) {
         SDL_RenderClear(renderer);
         SDL_RenderCopy(renderer, backdrop, nullptr, nullptr);
         for (int i = 0; i < kSpriteCount; ++i) {
@@ -141,15 +159,54 @@ int main(int argc, char** argv) {
             SDL_RenderCopyExF(renderer, sprite, nullptr, &at, angle, nullptr, SDL_FLIP_NONE);
         }
         SDL_RenderPresent(renderer);
-        if (frame == options.warmup) times.Clear();
-        if (frame >= options.warmup) times.Tick();
+    };
+    bool quit = false;
+    auto pollEvents = [&] {
+        SDL_Event e;
+        while (SDL_PollEvent(&e))
+            if (e.type == SDL_QUIT) quit = true;
+    };
+    double cpuSeconds = -1, measuredSeconds = 0;
+    if (options.cap == 0) {
+        for (int frame = 0; frame < options.warmup + options.frames + 1 && !quit; ++frame) {
+            pollEvents();
+            drawFrame(since(Clock::now()));
+            if (frame == options.warmup) times.Clear();
+            if (frame >= options.warmup) times.Tick();
+        }
+    } else {
+        // Held as the game's main loop holds it: each frame waits for its slot, and a stall starts the
+        // count afresh. Frame times are then the busy part of each frame.
+        double period = 1.0 / options.cap, nextAt = 0, cpuAtStart = 0, measureFrom = 0;
+        for (int frame = 0; !quit; ++frame) {
+            if (frame == options.warmup) {
+                measureFrom = since(Clock::now());
+                cpuAtStart = CpuSeconds();
+            }
+            bool measuring = frame >= options.warmup;
+            if (measuring && since(Clock::now()) - measureFrom >= options.seconds) break;
+            auto frameStart = Clock::now();
+            pollEvents();
+            drawFrame(since(frameStart));
+            auto frameEnd = Clock::now();
+            if (measuring) times.Add(std::chrono::duration<double, std::milli>(frameEnd - frameStart).count());
+            nextAt += period;
+            if (nextAt < since(frameEnd) - period) nextAt = since(frameEnd);
+            double wait = nextAt - since(Clock::now());
+            if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+        }
+        measuredSeconds = since(Clock::now()) - measureFrom;
+        cpuSeconds = CpuSeconds() - cpuAtStart;
     }
     double peak = speed::PeakRssMb().value_or(-1);
     std::printf(
         "{\"median_ms\":%.4f,\"p99_ms\":%.4f,\"peak_rss_mb\":%.1f,\"frames\":%zu,\"renderer\":\"%s\","
-        "\"video\":\"%s\"}\n",
+        "\"video\":\"%s\"",
         times.Median(), times.Percentile(99), peak, times.Count(), info.name ? info.name : "",
         SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "");
+    if (options.cap > 0)
+        std::printf(",\"cap\":%d,\"seconds\":%.3f,\"cpu_seconds\":%.4f", options.cap, measuredSeconds, cpuSeconds);
+    std::printf("}\n");
     SDL_DestroyTexture(sprite);
     SDL_DestroyTexture(backdrop);
     SDL_DestroyRenderer(renderer);

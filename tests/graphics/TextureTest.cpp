@@ -6,6 +6,7 @@
 #include "engine/storage/Bundle.h"
 #include "engine/storage/BundleAssets.h"
 #include "engine/storage/BundleError.h"
+#include "engine/window/Window.h"
 
 using namespace engine;
 
@@ -93,4 +94,40 @@ TEST(PictureAssets, BundlePicturesBecomeTexturesOrSprites) {
     EXPECT_EQ(s->WorldSize(), Vec2(0.06f, 0.04f));
     entry.bytes = {1, 2, 3};
     EXPECT_THROW((*asTexture)(*bundle, entry), storage::BundleError);
+}
+
+// A content picture drawn small goes to the renderer at the share of its size that it is drawn at
+// (never below the screen's share of the design height), larger again once drawn larger; its own
+// pixels keep their full size. A picture made in memory always goes at full size.
+TEST(Texture, ContentPictureGoesToTheRendererAtTheSizeItIsDrawn) {
+    Window::Options o;
+    o.headless = true;
+    o.viewWidth = 540;
+    o.viewHeight = 960;
+    ASSERT_TRUE(Window::Open(o, nullptr));
+    Texture made(64, 32, Color{0.2f, 0.4f, 0.6f, 1});
+    std::vector<uint8_t> png = made.EncodePng();
+    auto content = Texture::DecodeLater(png);
+    ASSERT_TRUE(content);
+
+    struct Step {
+        float drawn, share;
+    };
+    for (Step s : {Step{0.1f, 0.5f}, Step{0.45f, 0.5f}, Step{0.6f, 0.625f}, Step{0.3f, 0.625f}, Step{2, 1}}) {
+        ASSERT_TRUE(content->Native(s.drawn)) << s.drawn;
+        EXPECT_FLOAT_EQ(content->NativeScale(), s.share) << "drawn at " << s.drawn;
+    }
+    EXPECT_EQ(content->Bytes(), made.Bytes());
+    ASSERT_TRUE(made.Native(0.1f));
+    EXPECT_FLOAT_EQ(made.NativeScale(), 1);
+
+    // Drawn on a screen of the design's height, a picture goes at full size whatever its scale.
+    Window::Close();
+    o.viewWidth = 1080;
+    o.viewHeight = 1920;
+    ASSERT_TRUE(Window::Open(o, nullptr));
+    auto full = Texture::DecodeLater(png);
+    ASSERT_TRUE(full->Native(0.2f));
+    EXPECT_FLOAT_EQ(full->NativeScale(), 1);
+    Window::Close();
 }

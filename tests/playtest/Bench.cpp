@@ -1,6 +1,7 @@
 #include "Bench.h"
 
 #include <fmt/format.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -30,6 +31,23 @@ constexpr double kFixedStartWaits = 3;  // the first start's loading screen hold
 constexpr int kBenchLevels = 3;
 constexpr double kMostWindowSeconds = 240;
 constexpr int kGrowthFrom = 100, kGrowthTo = 620;
+constexpr int kIdleSeconds = 10;  // on the home screen, at the frame cap, against the bare loop held the same
+
+// User and system time of the whole process so far, every thread (the driver's too) counted.
+double CpuSeconds() {
+    rusage use{};
+    getrusage(RUSAGE_SELF, &use);
+    auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(use.ru_utime) + seconds(use.ru_stime);
+}
+
+// The CPU time that frames of the screen now shown take over some seconds of real time, untouched.
+double IdleCpuSeconds(double seconds) {
+    double cpuBefore = CpuSeconds();
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < until) engine::App::RunFrame();
+    return CpuSeconds() - cpuBefore;
+}
 
 // Seconds since this process started.
 double SinceProcessStart() {
@@ -103,14 +121,17 @@ int Bench::Run(const char* self) {
 
     // In the window: frames of play (and of the panels met), busy time only, the hold excluded.
     Bot bot(1, {});
-    std::optional<double> startSeconds;
+    std::optional<double> startSeconds, idleCpu;
     std::vector<double> playFrames, allFrames;
     auto begin = std::chrono::steady_clock::now();
     while (bot.LevelsWon() < kBenchLevels && !bot.Stuck()) {
         Bot::Screen screen = bot.Look();
         // The home screen counts once the loading screen has gone.
         bool loading = engine::Scene::Current().FindObjectOfType<HotUpdate>() != nullptr;
-        if (!startSeconds && screen == Bot::Screen::Home && !loading) startSeconds = SinceProcessStart();
+        if (!startSeconds && screen == Bot::Screen::Home && !loading) {
+            startSeconds = SinceProcessStart();
+            idleCpu = IdleCpuSeconds(kIdleSeconds);
+        }
         double before = engine::App::stats().busySeconds;
         bot.PlayFrame();
         double ms = (engine::App::stats().busySeconds - before) * 1000;
@@ -122,8 +143,12 @@ int Bench::Run(const char* self) {
     launch.Close();
     fs::remove_all(profile);
 
-    std::optional<Json> bare, hook;
-    if (fs::exists(folder / "bare-loop")) bare = LastJsonLine((folder / "bare-loop").string());
+    std::optional<Json> bare, bareIdle, hook;
+    if (fs::exists(folder / "bare-loop")) {
+        bare = LastJsonLine((folder / "bare-loop").string());
+        bareIdle = LastJsonLine(fmt::format("{} --cap {} --seconds {}", (folder / "bare-loop").string(),
+                                            int(engine::App::kFrameRate), kIdleSeconds));
+    }
     // The hook bench's own timing rounds only: its Google Benchmark tables add nothing here.
     if (fs::exists(folder / "hook-bench"))
         hook = LastJsonLine(fmt::format("{} --benchmark_filter=^$ 2>/dev/null", (folder / "hook-bench").string()));
@@ -140,6 +165,8 @@ int Bench::Run(const char* self) {
     out["frame_ratio"] = bareMedian && *bareMedian > 0 ? Number(median / *bareMedian, 2) : Json(nullptr);
     out["frame_p99_ratio"] = bareMedian && *bareMedian > 0 ? Number(p99 / *bareMedian, 2) : Json(nullptr);
     out["rss_over_bare_mb"] = bareRss ? Number(rss - *bareRss, 1) : Json(nullptr);
+    std::optional<double> bareCpu = field(bareIdle, "cpu_seconds");
+    out["idle_cpu_ratio"] = idleCpu && bareCpu && *bareCpu > 0 ? Number(*idleCpu / *bareCpu, 2) : Json(nullptr);
     out["start_over_waits_s"] = startSeconds ? Number(*startSeconds - kFixedStartWaits, 2) : Json(nullptr);
     std::optional<double> sim, growth;
     if (headless && (*headless)["wall_seconds"].get<double>() > 0)
@@ -155,6 +182,8 @@ int Bench::Run(const char* self) {
     out["rss_mb"] = Number(rss, 1);
     out["bare_median_ms"] = Number(bareMedian, 3);
     out["bare_rss_mb"] = Number(bareRss, 1);
+    out["idle_cpu_s"] = Number(idleCpu, 3);
+    out["bare_idle_cpu_s"] = Number(bareCpu, 3);
     out["levels_in_window"] = bot.LevelsWon();
     fmt::print("{}\n", out.dump());
     return 0;

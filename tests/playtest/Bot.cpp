@@ -78,7 +78,7 @@ Bot::Bot(uint64_t seed, std::filesystem::path shots) : random_(seed), shots_(std
 }
 
 void Bot::Observe() {
-    tracker_.Observe();
+    Fruit::GameManager* gm = tracker_.Observe();
     int level = engine::Settings::IsOpen() ? engine::Settings::GetInt("LevCount") : 0;
     if (lastLevel_ >= 0 && level > lastLevel_) {
         levelsWon_ += level - lastLevel_;
@@ -88,7 +88,7 @@ void Bot::Observe() {
     size_t fruit = tracker_.FruitCount();
     if (fruit < lastFruit_) lastProgress_ = GameSeconds();
     lastFruit_ = fruit;
-    if (auto* gm = engine::Scene::Current().FindObjectOfType<Fruit::GameManager>(); gm && gm->activeFruitCont) {
+    if (gm && gm->activeFruitCont) {
         std::string name = gm->activeFruitCont->GetName();
         if (auto cut = name.find('('); cut != std::string::npos) name.resize(cut);
         shapes_.insert(name);
@@ -99,6 +99,11 @@ void Bot::Observe() {
     wasMissShown_ = miss;
 }
 
+const engine::RaycastSnapshot& Bot::Under() const {
+    if (underFrame_ != frames_) under_.Take(), underFrame_ = frames_;
+    return under_;
+}
+
 engine::Vec2 Bot::ThrowPoint() const {
     // Asked more than once between two frames, when nothing can have moved.
     if (throwPointFrame_ == frames_) return throwPoint_;
@@ -107,7 +112,7 @@ engine::Vec2 Bot::ThrowPoint() const {
     throwPoint_ = {-1, -1};
     std::vector<engine::Vec2> spots;
     for (engine::Vec2 s : kSpots) spots.push_back({s.x * engine::Screen::width(), s.y * engine::Screen::height()});
-    std::vector<bool> empty = Controls::Empty(spots);
+    std::vector<bool> empty = Controls::Empty(Under(), spots);
     for (size_t i = 0; i < spots.size(); ++i)
         if (empty[i]) return throwPoint_ = spots[i];
     return throwPoint_;
@@ -204,7 +209,7 @@ void Bot::HandlePanel() {
         return;
     }
     if (shown.kind != Kind::None) return;  // a video or interstitial ends by itself
-    std::vector<Controls::Control> controls = Controls::Visible();
+    std::vector<Controls::Control> controls = Controls::Visible(Under());
     for (const char* way : kWaysOn) {
         for (const auto& c : controls) {
             if (std::find(c.methods.begin(), c.methods.end(), way) == c.methods.end()) continue;
@@ -236,7 +241,7 @@ void Bot::MaybeShoot(Screen screen) {
     std::string key = kNames[int(screen)];
     if (screen == Screen::Panel || screen == Screen::Home) {
         std::set<std::string> owners;
-        for (const auto& c : Controls::Visible()) {
+        for (const auto& c : Controls::Visible(Under())) {
             // The control's panel: the path's first four steps.
             size_t at = 0;
             for (int i = 0; i < 4 && at != std::string::npos; ++i) at = c.path.find('/', at + 1);
@@ -296,7 +301,7 @@ void Bot::MonkeyFrame() {
             std::uniform_real_distribution<float> u(0, 1);
             Tap({u(random_) * engine::Screen::width(), u(random_) * engine::Screen::height()});
         } else if (r < 20) {
-            auto controls = Controls::Visible();
+            auto controls = Controls::Visible(Under());
             if (!controls.empty()) Tap(controls[random_() % controls.size()].screen);
         } else if (r == 20 && pick(random_) < 10) {
             engine::Scene::Current().SetPaused(true);

@@ -79,6 +79,11 @@ private:
     std::string pendingKey_;
     int pendingFrames_ = 0;
     int pauseFrames_ = 0;
+    // What a tap would reach, taken once a frame: the bot looks at it more than once between two
+    // frames, when nothing can have moved.
+    const engine::RaycastSnapshot& Under() const;
+    mutable engine::RaycastSnapshot under_;
+    mutable int64_t underFrame_ = -1;
     mutable int64_t throwPointFrame_ = -1;
     mutable engine::Vec2 throwPoint_{-1, -1};
 };

@@ -46,10 +46,8 @@ void Add(const engine::RaycastSnapshot& under, engine::SceneObject& o, std::vect
 
 }  // namespace
 
-std::vector<Controls::Control> Controls::Visible() {
+std::vector<Controls::Control> Controls::Visible(const engine::RaycastSnapshot& under) {
     std::vector<Control> out;
-    engine::RaycastSnapshot under;
-    under.Take();
     auto& scene = engine::Scene::Current();
     for (engine::Selectable* s : scene.FindObjectsOfType<engine::Selectable>())
         if (s->IsInteractable()) Add(under, s->gameObject(), out);
@@ -57,9 +55,7 @@ std::vector<Controls::Control> Controls::Visible() {
     return out;
 }
 
-std::vector<bool> Controls::Empty(const std::vector<engine::Vec2>& screens) {
-    engine::RaycastSnapshot under;
-    under.Take();
+std::vector<bool> Controls::Empty(const engine::RaycastSnapshot& under, const std::vector<engine::Vec2>& screens) {
     std::vector<bool> out;
     for (engine::Vec2 p : screens) out.push_back(TopHandler(under, p) == nullptr);
     return out;

@@ -7,6 +7,7 @@
 #include "engine/reflect/Math.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/widgets/EventSystem.h"
 
 class Controls {
 public:
@@ -18,7 +19,8 @@ public:
         std::string path;                  // names from the root, for logs
     };
 
-    static std::vector<Control> Visible();
+    // `under` is a snapshot of what a tap would reach, taken this frame.
+    static std::vector<Control> Visible(const engine::RaycastSnapshot& under);
     // Whether a tap at each screen point reaches no control (so it throws the knife).
-    static std::vector<bool> Empty(const std::vector<engine::Vec2>& screens);
+    static std::vector<bool> Empty(const engine::RaycastSnapshot& under, const std::vector<engine::Vec2>& screens);
 };

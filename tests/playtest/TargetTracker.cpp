@@ -1,6 +1,8 @@
 #include "TargetTracker.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 #include "engine/physics/Collider2D.h"
@@ -16,7 +18,7 @@ constexpr int kStride = 3;  // frames between the samples of a derivative
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kSteadyRadius = 0.02f;  // a target this close to a fixed distance turns with its shape
 
-const char* const kTargetTags[] = {"Fruits", "Boom", "BoomGold", "GuideBoom"};
+const char* const kTargetTags[] = {"Fruits", "Boom", "BoomGold", "GuideBoom"};  // fruit first, then bombs
 
 bool Whole(engine::SceneObject& o) {
     auto* collider = o.GetComponent<engine::Collider2D>();
@@ -43,22 +45,37 @@ void Derive(const std::deque<T>& s, T* v, T* a) {
 
 }  // namespace
 
-void TargetTracker::Observe() {
+Fruit::GameManager* TargetTracker::Observe() {
+    // The bot looks every frame: one walk serves the search by type and the four by tag.
+    Fruit::GameManager* gm = nullptr;
+    uint64_t gmSerial = UINT64_MAX;
+    std::vector<engine::SceneObject*> tagged[std::size(kTargetTags)];
+    for (const auto& root : engine::Scene::Current().Roots()) {
+        root->VisitTree(false, [&](const engine::SceneObject& seen) {
+            auto& o = const_cast<engine::SceneObject&>(seen);
+            if (o.Serial() < gmSerial)
+                if (auto* found = o.GetComponent<Fruit::GameManager>()) gm = found, gmSerial = o.Serial();
+            for (size_t i = 0; i < std::size(kTargetTags); ++i)
+                if (o.tag == kTargetTags[i]) tagged[i].push_back(&o);
+            return true;
+        });
+    }
     haveCentre_ = false;
-    if (auto* gm = engine::Scene::Current().FindObjectOfType<Fruit::GameManager>(); gm && gm->activeFruitCont) {
+    if (gm && gm->activeFruitCont) {
         engine::Vec3 c = gm->activeFruitCont->transform().position();
         centre_ = {c.x, c.y};
         haveCentre_ = true;
     }
     std::vector<Target> next;
-    for (const char* tag : kTargetTags) {
-        for (engine::SceneObject* o : engine::Scene::Current().FindAllWithTag(tag)) {
+    for (size_t i = 0; i < std::size(kTargetTags); ++i) {
+        std::sort(tagged[i].begin(), tagged[i].end(), [](auto* a, auto* b) { return a->Serial() < b->Serial(); });
+        for (engine::SceneObject* o : tagged[i]) {
             if (!Whole(*o)) continue;
             Target t;
             for (Target& old : targets_)
                 if (old.object.Get() == o) t = std::move(old);
             t.object = o;
-            t.bomb = std::string_view(tag) != "Fruits";
+            t.bomb = i != 0;
             engine::Vec3 p = o->transform().position();
             t.position = {p.x, p.y};
             t.path.push_front(t.position);
@@ -72,6 +89,7 @@ void TargetTracker::Observe() {
         }
     }
     targets_ = std::move(next);
+    return gm;
 }
 
 engine::Vec2 TargetTracker::Predict(const Target& t, float seconds) const {

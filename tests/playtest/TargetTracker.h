@@ -11,6 +11,10 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObject.h"
 
+namespace Fruit {
+class GameManager;
+}
+
 class TargetTracker {
 public:
     struct Target {
@@ -22,8 +26,9 @@ public:
         std::deque<float> radii;
     };
 
-    // Samples every whole target of this frame.
-    void Observe();
+    // Samples every whole target of this frame, in one walk of the scene; gives the game manager
+    // that the walk met (the oldest, as a search by type finds it), or none.
+    Fruit::GameManager* Observe();
     void Clear() { targets_.clear(); }
 
     // Where the target will be `seconds` from now.

@@ -136,6 +136,7 @@ void Graphics::DrawFrame() {
     DrawContext overlay;
     overlay.worldToDevice = Renderer::ScreenToDevice();
     for (Drawable* d : l.scratch) d->Draw(overlay);
+    Renderer::Flush();
 }
 
 }  // namespace engine

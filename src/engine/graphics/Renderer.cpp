@@ -14,12 +14,118 @@ static_assert(sizeof(DrawVertex) == sizeof(SDL_Vertex));
 static_assert(offsetof(DrawVertex, r) == offsetof(SDL_Vertex, color));
 static_assert(offsetof(DrawVertex, u) == offsetof(SDL_Vertex, tex_coord));
 
+namespace {
+
+// Marks, as an SDL texture's user data, a texture with no pixel short of opaque.
+char opaqueMark;
+
+SDL_Rect ClipToDevice(const Rect& r) {
+    int x0 = static_cast<int>(std::floor(r.x)), x1 = static_cast<int>(std::ceil(r.x + r.width));
+    int top = static_cast<int>(std::floor(Screen::height() - (r.y + r.height)));
+    int bottom = static_cast<int>(std::ceil(Screen::height() - r.y));
+    // SDL reads an empty clip as none; an empty clip is handled by skipping draws instead.
+    return SDL_Rect{x0, top, std::max(1, x1 - x0), std::max(1, bottom - top)};
+}
+
+}  // namespace
+
 void Renderer::Attach(SDL_Renderer* renderer) {
     renderer_ = renderer;
     SDL_RendererInfo info{};
     software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     ++generation_;
     clips_.clear();
+    held_.clear();
+    heldVertices_.clear();
+    heldIndices_.clear();
+    heldClips_.clear();
+    heldClipOf_ = -1;
+    firstShown_ = 0;
+}
+
+void Renderer::SetOpaque(SDL_Texture* texture, bool opaque) {
+    if (texture) SDL_SetTextureUserData(texture, opaque ? &opaqueMark : nullptr);
+}
+
+bool Renderer::CoversView(float x0, float y0, float x1, float y1) {
+    if (!clips_.empty()) return false;
+    float w = float(Screen::width()), h = float(Screen::height());
+    // The accelerated renderer fills the pixels whose centres lie inside; the software one rounds the
+    // rectangle to whole pixels, so there it has to take in the view whole.
+    float inset = software_ ? 0.0f : 0.5f;
+    bool strict = !software_;
+    auto before = [&](float edge, float limit) { return strict ? edge < limit : edge <= limit; };
+    return before(x0, inset) && before(y0, inset) && before(w - inset, x1) && before(h - inset, y1);
+}
+
+bool Renderer::QuadCoversView(SDL_Texture* texture, const DrawVertex* q) {
+    if (texture && SDL_GetTextureUserData(texture) != &opaqueMark) return false;
+    for (int k = 0; k < 4; ++k)
+        if (q[k].a != 255 || q[k].r != q[0].r || q[k].g != q[0].g || q[k].b != q[0].b) return false;
+    // Upright and unmirrored: q[0] bottom-left, q[1] top-left, q[2] top-right, q[3] bottom-right.
+    if (q[0].x != q[1].x || q[2].x != q[3].x || q[1].y != q[2].y || q[0].y != q[3].y) return false;
+    if (q[1].x >= q[2].x || q[1].y >= q[0].y) return false;
+    return CoversView(q[1].x, q[1].y, q[2].x, q[0].y);
+}
+
+void Renderer::Hold(const Held& h, bool coversView) {
+    Held held = h;
+    held.clip = -1;
+    if (!clips_.empty()) {
+        if (heldClipOf_ < 0) {
+            heldClips_.push_back(clips_.back().clip.rect);
+            heldClipOf_ = int(heldClips_.size()) - 1;
+        }
+        held.clip = heldClipOf_;
+    }
+    held_.push_back(held);
+    if (coversView) firstShown_ = held_.size() - 1;
+}
+
+void Renderer::Flush() {
+    if (!renderer_) return;
+    hiddenDraws_ += int(firstShown_);
+    int applied = -2;
+    for (size_t i = firstShown_; i < held_.size(); ++i) {
+        const Held& h = held_[i];
+        if (h.clip != applied) {
+            if (h.clip < 0) {
+                SDL_RenderSetClipRect(renderer_, nullptr);
+            } else {
+                SDL_Rect r = ClipToDevice(heldClips_[size_t(h.clip)]);
+                SDL_RenderSetClipRect(renderer_, &r);
+            }
+            applied = h.clip;
+        }
+        Submit(h);
+    }
+    held_.clear();
+    heldVertices_.clear();
+    heldIndices_.clear();
+    heldClips_.clear();
+    heldClipOf_ = -1;
+    firstShown_ = 0;
+    if (applied != -2) ApplyClip();
+}
+
+void Renderer::Submit(const Held& h) {
+    switch (h.kind) {
+        case Kind::Clear:
+            SDL_SetRenderDrawColor(renderer_, h.r, h.g, h.b, h.a);
+            SDL_RenderClear(renderer_);
+            break;
+        case Kind::Fill: {
+            SDL_FRect fr{h.x, h.y, h.width, h.height};
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(renderer_, h.r, h.g, h.b, h.a);
+            SDL_RenderFillRectF(renderer_, &fr);
+            break;
+        }
+        case Kind::Triangles:
+            SubmitTriangles(h.texture, heldVertices_.data() + h.firstVertex, h.vertexCount,
+                            heldIndices_.data() + h.firstIndex, h.indexCount);
+            break;
+    }
 }
 
 Affine2 Renderer::ScreenToDevice() {
@@ -28,8 +134,11 @@ Affine2 Renderer::ScreenToDevice() {
 
 void Renderer::Clear(Color c) {
     if (!renderer_) return;
-    SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
-    SDL_RenderClear(renderer_);
+    Held h{};
+    h.kind = Kind::Clear;
+    h.r = ToByte(c.r), h.g = ToByte(c.g), h.b = ToByte(c.b), h.a = ToByte(c.a);
+    // A clear sets every pixel of the target, whatever the clip.
+    Hold(h, true);
 }
 
 void Renderer::FillRect(Rect r, Color c) {
@@ -44,10 +153,15 @@ void Renderer::FillRect(Rect r, Color c) {
         DrawTriangles(nullptr, v, 4, quad, 6);
         return;
     }
-    SDL_FRect fr{r.x, Screen::height() - (r.y + r.height), r.width, r.height};
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a));
-    SDL_RenderFillRectF(renderer_, &fr);
+    Held h{};
+    h.kind = Kind::Fill;
+    h.x = r.x, h.y = Screen::height() - (r.y + r.height), h.width = r.width, h.height = r.height;
+    h.r = ToByte(c.r), h.g = ToByte(c.g), h.b = ToByte(c.b), h.a = ToByte(c.a);
+    if (h.a == 0) {  // blended at no strength: nothing changes
+        ++hiddenDraws_;
+        return;
+    }
+    Hold(h, h.a == 255 && CoversView(h.x, h.y, h.x + h.width, h.y + h.height));
 }
 
 void Renderer::DrawTriangles(SDL_Texture* texture, const DrawVertex* vertices, int vertexCount, const int* indices,
@@ -96,7 +210,35 @@ void Renderer::DrawTriangles(SDL_Texture* texture, const DrawVertex* vertices, i
 void Renderer::DrawUnclipped(SDL_Texture* texture, const DrawVertex* vertices, int vertexCount, const int* indices,
                              int indexCount) {
     ++drawCalls_;
+    bool seen = false;
+    for (int i = 0; i < indexCount && !seen; ++i) seen = vertices[indices[i]].a != 0;
+    if (!seen) {  // blended at no strength: nothing changes
+        ++hiddenDraws_;
+        return;
+    }
+    Held h{};
+    h.kind = Kind::Triangles;
+    h.texture = texture;
+    h.firstVertex = int(heldVertices_.size()), h.vertexCount = vertexCount;
+    h.firstIndex = int(heldIndices_.size()), h.indexCount = indexCount;
+    heldVertices_.insert(heldVertices_.end(), vertices, vertices + vertexCount);
+    heldIndices_.insert(heldIndices_.end(), indices, indices + indexCount);
+    bool quad = vertexCount == 4 && indexCount == 6 && indices[0] == 0 && indices[1] == 1 && indices[2] == 2 &&
+                indices[3] == 0 && indices[4] == 2 && indices[5] == 3;
+    Hold(h, quad && QuadCoversView(texture, vertices));
+}
+
+void Renderer::SubmitTriangles(SDL_Texture* texture, const DrawVertex* vertices, int vertexCount, const int* indices,
+                               int indexCount) {
     if (!software_) {
+        // Blending an opaque picture at full strength gives its own pixels: writing them outright
+        // spares reading what lies under. (The software renderer turns a copy through a picture with
+        // transparent corners, so it keeps blending.)
+        if (texture) {
+            bool opaque = SDL_GetTextureUserData(texture) == &opaqueMark;
+            for (int i = 0; i < indexCount && opaque; ++i) opaque = vertices[indices[i]].a == 255;
+            SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        }
         SDL_RenderGeometry(renderer_, texture, reinterpret_cast<const SDL_Vertex*>(vertices), vertexCount, indices,
                            indexCount);
         return;
@@ -179,12 +321,12 @@ void Renderer::PushClip(const ScreenClip& c) {
     for (auto it = next.clip.shape.rbegin(); it != next.clip.shape.rend(); ++it)
         next.deviceShape.push_back(m.Apply(*it));
     clips_.push_back(std::move(next));
-    ApplyClip();
+    heldClipOf_ = -1;
 }
 
 void Renderer::PopClip() {
     if (!clips_.empty()) clips_.pop_back();
-    ApplyClip();
+    heldClipOf_ = -1;
 }
 
 void Renderer::ApplyClip() {
@@ -193,12 +335,7 @@ void Renderer::ApplyClip() {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
-    const Rect& r = clips_.back().clip.rect;
-    int x0 = static_cast<int>(std::floor(r.x)), x1 = static_cast<int>(std::ceil(r.x + r.width));
-    int top = static_cast<int>(std::floor(Screen::height() - (r.y + r.height)));
-    int bottom = static_cast<int>(std::ceil(Screen::height() - r.y));
-    // SDL reads an empty clip as none; an empty clip is handled by skipping draws instead.
-    SDL_Rect sr{x0, top, std::max(1, x1 - x0), std::max(1, bottom - top)};
+    SDL_Rect sr = ClipToDevice(clips_.back().clip.rect);
     SDL_RenderSetClipRect(renderer_, &sr);
 }
 

@@ -82,7 +82,9 @@ void SpriteRenderer::Draw(const DrawContext& ctx) {
                            {d[2].x, d[2].y, r, g, b, a, u1, v1},
                            {d[3].x, d[3].y, r, g, b, a, u1, v0}};
     static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
-    Renderer::DrawTriangles(tex->Native(), verts, 4, kQuad, 6);
+    float drawn = std::max(s->rect.width > 0 ? glm::length(d[3] - d[0]) / s->rect.width : 0.0f,
+                           s->rect.height > 0 ? glm::length(d[1] - d[0]) / s->rect.height : 0.0f);
+    Renderer::DrawTriangles(tex->Native(drawn), verts, 4, kQuad, 6);
 }
 
 }  // namespace engine

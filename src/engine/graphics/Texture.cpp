@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "engine/graphics/Renderer.h"
+#include "engine/graphics/Screen.h"
 #include "engine/scene/Log.h"
 
 namespace engine {
@@ -127,7 +128,10 @@ Texture::Texture(int width, int height, Color fill)
 }
 
 Texture::~Texture() {
-    if (native_ && nativeGeneration_ == Renderer::Generation() && Renderer::Native()) SDL_DestroyTexture(native_);
+    if (native_ && nativeGeneration_ == Renderer::Generation() && Renderer::Native()) {
+        Renderer::Flush();  // held draws may still name it
+        SDL_DestroyTexture(native_);
+    }
 }
 
 std::unique_ptr<Texture> Texture::Decode(const void* data, size_t size) {
@@ -142,8 +146,13 @@ std::unique_ptr<Texture> Texture::Decode(const void* data, size_t size) {
     if (!rw) return nullptr;
     SDL_Surface* loaded = IMG_LoadTyped_RW(rw, 1, header->type);
     if (!loaded) return nullptr;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    // A picture with an alpha channel mostly decodes straight to our layout: converting it would
+    // only hold a third full-size copy of a large backdrop at once.
+    SDL_Surface* rgba = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+    }
     if (!rgba) return nullptr;
     auto t = std::make_unique<Texture>(rgba->w, rgba->h);
     SDL_LockSurface(rgba);
@@ -263,7 +272,22 @@ bool Texture::SavePng(const std::filesystem::path& file) const {
     return SDL_RWclose(rw) == 0 && ok;
 }
 
-SDL_Texture* Texture::Native() {
+namespace {
+
+// The renderer's copy of a picture is made at one of these shares of its size, so that a picture
+// drawn at slowly changing sizes is uploaded a few times at most.
+constexpr float kNativeScaleSteps = 8;
+constexpr float kDesignHeight = 1920;  // the canvas height that content pictures are made for
+
+float NativeShare(float drawnScale) {
+    float least = float(Screen::height()) / kDesignHeight;
+    float wanted = std::clamp(std::max(drawnScale, least), 1 / kNativeScaleSteps, 1.0f);
+    return std::min(1.0f, std::ceil(wanted * kNativeScaleSteps - 1e-3f) / kNativeScaleSteps);
+}
+
+}  // namespace
+
+SDL_Texture* Texture::Native(float drawnScale) {
     SDL_Renderer* r = Renderer::Native();
     if (!r) return nullptr;
     if (nativeGeneration_ != Renderer::Generation()) {
@@ -271,25 +295,51 @@ SDL_Texture* Texture::Native() {
         nativeGeneration_ = Renderer::Generation();
         dirty_ = true;
     }
+    // Only a picture whose encoded bytes give its pixels again may go to the renderer smaller.
+    float share = encoded_ ? NativeShare(drawnScale) : 1.0f;
+    if (native_ && !dirty_ && share <= nativeScale_) return native_;
+    if (native_ && share < nativeScale_) share = nativeScale_;  // changed pixels: never smaller than before
+    int w = width_, h = height_;
+    if (share < 1) {
+        w = std::max(1, int(std::ceil(float(width_) * share)));
+        h = std::max(1, int(std::ceil(float(height_) * share)));
+    }
+    if (native_) {
+        int nw = 0, nh = 0;
+        SDL_QueryTexture(native_, nullptr, nullptr, &nw, &nh);
+        if (nw != w || nh != h) {
+            Renderer::Flush();  // held draws may still name it
+            SDL_DestroyTexture(native_);
+            native_ = nullptr;
+        }
+    }
     if (!native_) {
-        native_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width_, height_);
+        native_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
         if (!native_) {
             Log::Error(std::string("cannot make a texture: ") + SDL_GetError());
             return nullptr;
         }
         SDL_SetTextureBlendMode(native_, SDL_BLENDMODE_BLEND);
-        dirty_ = true;
     }
-    if (dirty_) {
-        EnsurePixels();
-        SDL_SetTextureScaleMode(native_, bilinear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    nativeScale_ = share;
+    EnsurePixels();
+    // Draws held from before this change must still show the old pixels.
+    Renderer::Flush();
+    SDL_SetTextureScaleMode(native_, bilinear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    if (w == width_ && h == height_) {
         SDL_UpdateTexture(native_, nullptr, pixels_.data(), width_ * 4);
-        dirty_ = false;
-        if (encoded_) {
-            // The renderer has the picture, and the encoded bytes give the pixels again if needed.
-            std::vector<uint8_t>().swap(pixels_);
-            decoded_ = false;
-        }
+    } else {
+        std::unique_ptr<Texture> smaller = Resized(w, h);
+        SDL_UpdateTexture(native_, nullptr, smaller->pixels_.data(), w * 4);
+    }
+    bool opaque = true;
+    for (size_t i = 3; i < pixels_.size() && opaque; i += 4) opaque = pixels_[i] == 255;
+    Renderer::SetOpaque(native_, opaque);
+    dirty_ = false;
+    if (encoded_) {
+        // The renderer has the picture, and the encoded bytes give the pixels again if needed.
+        std::vector<uint8_t>().swap(pixels_);
+        decoded_ = false;
     }
     return native_;
 }

@@ -6,6 +6,11 @@
 // read of its pixels); once uploaded, its pixels are let go again until they are asked for, so
 // that a picture is not held both decoded in memory and on the renderer. Headless runs, which
 // seldom draw, decode almost nothing.
+//
+// Such a picture also goes to the renderer no larger than it is drawn: a full-screen backdrop in a
+// window half the design's height is uploaded at half its size, and uploaded again, larger, only
+// when it is drawn larger (the window grew, or the picture is drawn magnified). Its own pixels,
+// read or saved, keep their full size.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -68,8 +73,13 @@ public:
     // Linear filtering (true, the default) or nearest pixel.
     bool bilinear = true;
 
-    // The renderer's copy, uploaded when the pixels changed or the renderer is new.
-    SDL_Texture* Native();
+    // The renderer's copy, uploaded when the pixels changed or the renderer is new. `drawnScale` is
+    // how many screen pixels one of the picture's pixels covers in the draw at hand. A picture is
+    // never uploaded smaller than the screen's height over the design's, so that one shrunk by an
+    // animation is not uploaded again at every step of it.
+    SDL_Texture* Native(float drawnScale = 1);
+    // The share of the full size at which the renderer's copy was last uploaded (0: none).
+    float NativeScale() const { return native_ ? nativeScale_ : 0; }
 
     // An SDL surface over the pixels (for the encoders); the caller frees it.
     SDL_Surface* MakeSurface() const;
@@ -88,6 +98,7 @@ private:
     mutable std::shared_ptr<const std::vector<uint8_t>> encoded_;
     mutable bool decoded_ = true;
     SDL_Texture* native_ = nullptr;
+    float nativeScale_ = 1;
     uint64_t nativeGeneration_ = 0;
     bool dirty_ = true;
 };

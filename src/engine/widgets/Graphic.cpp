@@ -33,6 +33,19 @@ void Graphic::DrawUi(const UiDrawArgs& args) {
     Submit(args.toDevice, {0, 0}, nullptr, true, alpha);
 }
 
+float Graphic::DrawnScale(const UiMesh::Part& part) const {
+    // Screen pixels over picture pixels across the part's triangles, along the wider of the two.
+    Vec2 lo(1e30f), hi(-1e30f), uvLo(1e30f), uvHi(-1e30f);
+    for (int i = part.firstIndex; i < part.firstIndex + part.indexCount; ++i) {
+        const DrawVertex& v = scratch_[size_t(mesh_.indices[size_t(i)])];
+        lo = glm::min(lo, Vec2(v.x, v.y)), hi = glm::max(hi, Vec2(v.x, v.y));
+        uvLo = glm::min(uvLo, Vec2(v.u, v.v)), uvHi = glm::max(uvHi, Vec2(v.u, v.v));
+    }
+    Vec2 texels = (uvHi - uvLo) * Vec2(float(part.texture->width()), float(part.texture->height()));
+    float sx = texels.x > 0 ? (hi.x - lo.x) / texels.x : 0, sy = texels.y > 0 ? (hi.y - lo.y) / texels.y : 0;
+    return std::max(sx, sy);
+}
+
 void Graphic::Submit(const Affine2& toDevice, Vec2 offset, const Color* replace, bool keepAlpha, float alpha) {
     scratch_.resize(mesh_.vertices.size());
     for (size_t i = 0; i < mesh_.vertices.size(); ++i) {
@@ -52,7 +65,7 @@ void Graphic::Submit(const Affine2& toDevice, Vec2 offset, const Color* replace,
     }
     for (const UiMesh::Part& p : mesh_.parts) {
         if (p.indexCount == 0) continue;
-        SDL_Texture* tex = p.texture ? p.texture->Native() : nullptr;
+        SDL_Texture* tex = p.texture ? p.texture->Native(DrawnScale(p)) : nullptr;
         Renderer::DrawTriangles(tex, scratch_.data(), int(scratch_.size()), mesh_.indices.data() + p.firstIndex,
                                 p.indexCount);
     }

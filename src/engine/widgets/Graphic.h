@@ -48,6 +48,8 @@ protected:
     UiMesh mesh_;
 
 private:
+    // How many screen pixels a picture pixel of the part covers as drawn now.
+    float DrawnScale(const UiMesh::Part& part) const;
     void Submit(const Affine2& toDevice, Vec2 offset, const Color* replace, bool keepAlpha, float alpha);
     Color tint_;
     float fade_ = 1;

@@ -227,6 +227,7 @@ void Window::BeginFrame() {
         Screen::SetSize(int(view_.width), int(view_.height));
         return;
     }
+    Renderer::Flush();
     int ow = 0, oh = 0, ww = 0, wh = 0;
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     SDL_GetWindowSize(window_, &ww, &wh);
@@ -246,7 +247,9 @@ void Window::BeginFrame() {
 }
 
 void Window::Present() {
-    if (renderer_ && !headless_) SDL_RenderPresent(renderer_);
+    if (!renderer_ || headless_) return;
+    Renderer::Flush();
+    SDL_RenderPresent(renderer_);
 }
 
 std::unique_ptr<Texture> Window::Capture() {
@@ -254,6 +257,7 @@ std::unique_ptr<Texture> Window::Capture() {
     int w = int(view_.width), h = int(view_.height);
     auto t = std::make_unique<Texture>(w, h);
     SDL_Rect r{0, 0, w, h};  // relative to the viewport
+    Renderer::Flush();
     if (headless_) {
         SDL_RenderFlush(renderer_);
         SDL_LockSurface(surface_);
